@@ -1,0 +1,28 @@
+#include "basis/B_Error.h"
+
+namespace {
+
+std::int32_t currentLabel = 0;
+
+struct {
+  RuntimeError number = 0;
+  std::int32_t label = 0;
+  RaiseSite site;
+} lastError;
+
+}  // namespace
+
+void B_throw(RuntimeError number) { B_Error(number, {}, 0); }
+
+void B_Error(RuntimeError number, std::string_view source, int line) {
+  lastError = {number, currentLabel, {std::string(source), line}};
+  throw number;
+}
+
+void B_set_errorline(std::int32_t label) { currentLabel = label; }
+
+RuntimeError B_err() { return lastError.number; }
+
+std::int32_t B_erl() { return lastError.label; }
+
+const RaiseSite& B_raiseSite() { return lastError.site; }
