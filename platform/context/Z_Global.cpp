@@ -1,0 +1,33 @@
+#include "platform/context/Z_Global.h"
+
+#include <iostream>
+#include <utility>
+
+#include "platform/screen/colours.h"
+
+namespace {
+
+Z_Global* active = nullptr;
+
+B_Array<short> standardColours() {
+  using namespace platform;
+  constexpr std::pair<int, Colour> kRoles[] = {
+      {5, kHighlightText}, {6, kHighlight},  {15, kButtonFace}, {73, kRule},
+      {74, kPaper},        {75, kTitleText}, {76, kTitleBar},   {80, kHeadingBand}};
+  B_Array<short> table(0, 127);
+  for (short& entry : table) entry = kInk;
+  for (const auto& [entry, colour] : kRoles) table(entry) = colour;
+  return table;
+}
+
+}  // namespace
+
+Z_Global::Z_Global(ZLayer& layer) : layer_(layer), colours_(standardColours()) { active = this; }
+
+Z_Global::~Z_Global() { active = nullptr; }
+
+Z_Global* Z_Global::GetActive() { return active; }
+
+void B_stackfehler() {
+  std::cerr << "subroutine refused: depth exhausted in " << active->GetErrorLine() << '\n';
+}

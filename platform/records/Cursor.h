@@ -1,0 +1,56 @@
+// One open of a keyed file: its current record and its locks. For use inside the platform only.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/records/RecordStore.h"
+#include "platform/runtime/Descriptor.h"
+
+namespace platform {
+
+// Every member that can fail throws RecordFailure. A read that fails leaves the current record.
+class Cursor {
+ public:
+  Cursor(const std::filesystem::path& path, bool exclusive);
+
+  // Runs one of the operations 5 to 13.
+  void find(short operation, const B_String& key, int keyNumber, bool locking);
+  void moveTo(std::int32_t position, int keyNumber);
+
+  void insert(ConstBuffer image, int keyNumber);
+  void update(ConstBuffer image);
+  void remove();
+
+  const StoredRecord& current() const;
+  B_String currentKey() const { return keyAt(keyNumber_).keyOf(current().data); }
+
+ private:
+  const KeyDefinition& keyAt(int keyNumber) const;
+  IndexRange rangeFor(short operation, const B_String& key, int keyNumber) const;
+  bool takeReadAhead(short operation, int keyNumber);
+  void readBatch(short operation, const IndexRange& range, std::size_t count);
+  void lock(StoredRecord& record);
+  void unlock();
+  void standOn(StoredRecord& record, int keyNumber);
+  template <class Write>
+  void changeCurrent(Write write);
+
+  // Declared before the store so that it is closed after it: closing any descriptor of a file
+  // would drop the locks that SQLite holds on it.
+  Descriptor locks_;
+  RecordStore store_;
+  std::optional<std::int32_t> lockedPosition_;
+
+  enum class Standing { nowhere, onRecord, whereRecordWas } standing_ = Standing::nowhere;
+  StoredRecord current_;
+  int keyNumber_ = 0;
+
+  // Records read ahead for a run of get next or get previous.
+  std::vector<StoredRecord> batch_;
+  std::size_t batchSize_ = 0;
+  std::size_t batchTaken_ = 0;
+  short batchOperation_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/records/record_manager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/records/Cursor.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/faults.h"
+#include "platform/runtime/paths.h"
+
+namespace platform {
+namespace {
+
+// The position block of an open file begins with this mark and the image of a handle. Handles are
+// never used twice, so a stale block cannot reach a file that was opened later.
+constexpr std::u16string_view kOpenMark = u"#";
+std::map<std::int32_t, Cursor> cursors;
+std::int32_t lastHandle = 0;
+
+std::int32_t handleIn(const B_String& block) {
+  const bool isOpen =
+      block.len() == btr::kPositionBlockLength && block.view().starts_with(kOpenMark);
+  return isOpen ? B_cvl(block.midB(2, 4)) : 0;
+}
+
+void open(B_String& block, const B_String& name, short mode) {
+  cursors.try_emplace(lastHandle + 1, resolvePath(name), mode == btr::kExclusive);
+  block = (B_String(kOpenMark) + B_mklS(++lastHandle)).padded(btr::kPositionBlockLength);
+}
+
+btr::Result close(B_String& block) {
+  const bool wasOpen = cursors.erase(handleIn(block)) > 0;
+  block = B_Space(btr::kPositionBlockLength);
+  return {wasOpen ? btr::kOk : btr::kNotOpen};
+}
+
+btr::Result deliver(ConstBuffer image, Buffer buffer) {
+  const std::size_t length = std::min(image.size(), buffer.size());
+  std::ranges::copy(image.first(length), buffer.begin());
+  return {length < image.size() ? btr::kBufferTooShort : btr::kOk, length};
+}
+
+btr::Result read(Cursor& cursor, short operation, Buffer buffer, B_String& key, short keyNumber) {
+  bool keyOnly = false;
+  if (operation == btr::kGetDirect) {
+    const B_String position = textOf(firstCharacters(buffer, btr::kPositionLength));
+    if (position.len() < btr::kPositionLength) return {btr::kInvalidPosition};
+    cursor.moveTo(B_cvl(position), keyNumber);
+  } else {
+    const bool locking = operation > btr::kNoWaitLock;
+    if (locking) operation -= btr::kNoWaitLock;
+    keyOnly = operation > btr::kKeyOnly;
+    if (keyOnly) operation -= btr::kKeyOnly;
+    cursor.find(operation, key, keyNumber, locking);
+  }
+  key.lSet(cursor.currentKey());
+  return keyOnly ? btr::Result{} : deliver(cursor.current().image(), buffer);
+}
+
+btr::Result run(Cursor& cursor, short operation, Buffer buffer, B_String& key, short keyNumber) {
+  switch (operation) {
+    case btr::kInsert:
+      cursor.insert(buffer, keyNumber);
+      return {};
+    case btr::kUpdate:
+      cursor.update(buffer);
+      return {};
+    case btr::kDelete:
+      cursor.remove();
+      return {};
+    case btr::kGetPosition: {
+      const B_String position = B_mklS(cursor.current().position);
+      return deliver(bufferOf(position), buffer);
+    }
+    default:
+      return read(cursor, operation, buffer, key, keyNumber);
+  }
+}
+
+}  // namespace
+
+int openKeyedFileCount() { return static_cast<int>(cursors.size()); }
+
+void closeAllKeyedFiles() { cursors.clear(); }
+
+}  // namespace platform
+
+btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B_String& key,
+                      short keyNumber) {
+  using namespace platform;
+  if (operation == btr::kClose) return close(positionBlock);
+  if (const short status = injectedStatus(Call::keyedFile)) return {status};
+  try {
+    if (operation == btr::kOpen) {
+      open(positionBlock, key, keyNumber);
+      return {};
+    }
+    const auto found = cursors.find(handleIn(positionBlock));
+    if (found == cursors.end()) return {btr::kNotOpen};
+    return run(found->second, operation, buffer, key, keyNumber);
+  } catch (const RecordFailure& failure) {
+    return {failure.status};
+  }
+}
+
+PageRead P_btrcodebestimmem(const B_String& startKey, short rows, short direction) {
+  if (direction < 0) return {startKey, rows, 1, -1, btr::kGetPrevious};
+  if (direction > 0) return {startKey, 1, rows, 1, btr::kGetNext};
+  return {startKey, 1, rows, 1, startKey.isBlank() ? btr::kGetFirst : btr::kGetGreaterOrEqual};
+}

@@ -1,0 +1,96 @@
+// The record manager: keyed files, reached through one call.
+#pragma once
+
+#include <cstddef>
+
+#include "basis/B_String.h"
+#include "platform/runtime/Buffer.h"
+
+namespace btr {
+
+// Operations.
+inline constexpr short kOpen = 0;
+inline constexpr short kClose = 1;
+inline constexpr short kInsert = 2;
+inline constexpr short kUpdate = 3;
+inline constexpr short kDelete = 4;
+inline constexpr short kGetEqual = 5;
+inline constexpr short kGetNext = 6;
+inline constexpr short kGetPrevious = 7;
+inline constexpr short kGetGreater = 8;
+inline constexpr short kGetGreaterOrEqual = 9;
+inline constexpr short kGetLess = 10;
+inline constexpr short kGetLessOrEqual = 11;
+inline constexpr short kGetFirst = 12;
+inline constexpr short kGetLast = 13;
+inline constexpr short kGetPosition = 22;  // into the first four characters of the buffer
+inline constexpr short kGetDirect = 23;    // by the position that the buffer begins with
+
+// Added to one of the operations 5 to 13.
+inline constexpr short kKeyOnly = 50;      // sets the position and leaves the buffer alone
+inline constexpr short kNoWaitLock = 200;  // locks the record until the next write, lock or close
+
+// The key number of an open that shares the file with nobody.
+inline constexpr short kExclusive = -4;
+
+// Statuses.
+inline constexpr short kOk = 0;
+inline constexpr short kInvalidOperation = 1;
+inline constexpr short kIoError = 2;
+inline constexpr short kNotOpen = 3;
+inline constexpr short kKeyNotFound = 4;
+inline constexpr short kDuplicateKey = 5;
+inline constexpr short kInvalidKeyNumber = 6;
+inline constexpr short kDifferentKeyNumber = 7;
+inline constexpr short kNoCurrentRecord = 8;
+inline constexpr short kEndOfFile = 9;
+inline constexpr short kFileMissing = 12;
+inline constexpr short kDiskFull = 18;
+inline constexpr short kBufferTooShort = 22;  // the record's beginning was delivered
+inline constexpr short kNotAKeyedFile = 30;
+inline constexpr short kInvalidPosition = 43;
+inline constexpr short kAccessDenied = 46;
+inline constexpr short kChangedSinceRead = 80;
+inline constexpr short kRecordLocked = 84;
+inline constexpr short kFileLocked = 85;
+inline constexpr short kIncompatibleMode = 88;
+
+inline constexpr int kPositionBlockLength = 128;
+inline constexpr int kPositionLength = 4;
+
+struct Result {
+  short status = kOk;
+  std::size_t length = 0;  // bytes delivered into the buffer
+};
+
+}  // namespace btr
+
+// One operation on a keyed file.
+//
+// An open takes the file name as `key` and leaves a handle in `positionBlock`, which may be copied;
+// a close blanks the block and is harmless on a blank or stale one. A read pads or cuts `key` to
+// the length of key `keyNumber` and writes the key found back into it, keeping the string's length.
+// No lock is held between calls unless one was asked for.
+btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B_String& key,
+                      short keyNumber);
+
+// How a list reads one page of a keyed file.
+struct PageRead {
+  B_String key;  // for the page's first read
+  short firstRow;
+  short lastRow;
+  short step;
+  short operation;  // of the page's first read
+};
+
+// Plans the read of the first page (direction 0), or of the page after (1) or before (-1) the
+// record that the file stands on. The first page begins at `startKey`, or at the first record when
+// that is blank.
+PageRead P_btrcodebestimmem(const B_String& startKey, short rows, short direction);
+
+namespace platform {
+
+int openKeyedFileCount();
+void closeAllKeyedFiles();
+
+}  // namespace platform

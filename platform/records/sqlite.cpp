@@ -1,0 +1,109 @@
+#include "platform/records/sqlite.h"
+
+#include <sqlite3.h>
+
+#include "platform/records/record_manager.h"
+
+namespace platform {
+namespace {
+
+// Long enough for another process to finish a commit, short enough not to feel like a hang.
+constexpr int kBusyWaitMilliseconds = 1000;
+
+// A list touches a few pages; a small cache spares every open the large first allocation.
+constexpr const char* kSettings = "PRAGMA cache_size = 64";
+
+short statusFor(int code) {
+  switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return btr::kFileLocked;
+    case SQLITE_CONSTRAINT:
+      return btr::kDuplicateKey;
+    case SQLITE_FULL:
+      return btr::kDiskFull;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      return btr::kAccessDenied;
+    case SQLITE_ERROR:  // our statements are sound, so it is the tables that are missing
+    case SQLITE_NOTADB:
+      return btr::kNotAKeyedFile;
+    default:
+      return btr::kIoError;
+  }
+}
+
+void check(int code) {
+  if (code != SQLITE_OK) throw RecordFailure{statusFor(code)};
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path, Mode mode)
+    : connection_(nullptr, sqlite3_close) {
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
+  sqlite3* connection = nullptr;
+  // Behind "./" no name can be taken for a URI or for ":memory:".
+  const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
+  connection_.reset(connection);
+  check(code);
+  sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
+  execute(kSettings);
+}
+
+void Database::execute(const std::string& sql) {
+  check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+int Database::changes() const { return sqlite3_changes(connection_.get()); }
+
+Transaction::Transaction(Database& database) : database_(database) {
+  database.execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+  sqlite3* connection = database_.connection_.get();
+  if (sqlite3_get_autocommit(connection) == 0) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+Statement::Statement(Database& database, const std::string& sql)
+    : statement_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(database.connection_.get(), sql.c_str(), -1, &statement, nullptr));
+  statement_.reset(statement);
+}
+
+Statement::Run::~Run() { sqlite3_reset(statement_); }
+
+Statement::Run& Statement::Run::bind(std::int64_t number) {
+  check(sqlite3_bind_int64(statement_, ++bound_, number));
+  return *this;
+}
+
+Statement::Run& Statement::Run::bind(ConstBuffer bytes) {
+  // A null address would bind NULL instead of an empty blob.
+  const void* start = bytes.empty() ? static_cast<const void*>("") : bytes.data();
+  check(sqlite3_bind_blob64(statement_, ++bound_, start, bytes.size(), SQLITE_TRANSIENT));
+  return *this;
+}
+
+bool Statement::Run::step() {
+  const int code = sqlite3_step(statement_);
+  if (code != SQLITE_ROW && code != SQLITE_DONE) check(code);
+  return code == SQLITE_ROW;
+}
+
+std::int64_t Statement::Run::number(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
+
+std::string_view Statement::Run::bytes(int column) const {
+  const auto* start = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {start, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The little of SQLite that the record manager needs. For use inside the platform only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Buffer.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Ends an operation of the record manager with a status.
+struct RecordFailure {
+  short status;
+};
+
+// Everything below throws RecordFailure when SQLite reports an error.
+class Database {
+ public:
+  enum class Mode { existing, create };
+
+  Database(const std::filesystem::path& path, Mode mode);
+
+  void execute(const std::string& sql);
+  // The number of rows that the last statement changed.
+  int changes() const;
+
+ private:
+  friend class Statement;
+  friend class Transaction;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+// Takes the write lock, and rolls back unless it was committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void commit() { database_.execute("COMMIT"); }
+
+ private:
+  Database& database_;
+};
+
+class Statement {
+ public:
+  Statement(Database& database, const std::string& sql);
+
+  // One run of the statement. The database's lock is let go when the run ends.
+  class Run {
+   public:
+    explicit Run(Statement& statement) : statement_(statement.statement_.get()) {}
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run();
+
+    // Each binds the next parameter.
+    Run& bind(std::int64_t number);
+    Run& bind(ConstBuffer bytes);
+    Run& bind(std::string_view bytes) { return bind(std::as_bytes(std::span(bytes))); }
+
+    // Advances to the next row; false when there is none.
+    bool step();
+    std::int64_t number(int column) const;
+    // Valid until the next step.
+    std::string_view bytes(int column) const;
+
+   private:
+    sqlite3_stmt* statement_;
+    int bound_ = 0;
+  };
+
+ private:
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+};
+
+}  // namespace platform

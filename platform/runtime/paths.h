@@ -1,0 +1,18 @@
+// File names as the suite writes them, on a file system that cares about case.
+#pragma once
+
+#include <filesystem>
+
+#include "basis/B_String.h"
+
+// The name of the file without its directory, or "" when there is no such file.
+B_String B_dpath(const B_String& path);
+
+namespace platform {
+
+// The path that a name stands for. `\` and `/` both separate, closing blanks and zeros are dropped,
+// and each component matches without regard to case, an exact match first. A component that
+// matches nothing stays as written.
+std::filesystem::path resolvePath(const B_String& name);
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// The host's screen layer: dialogs, text output, keys and the mouse.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "basis/B_String.h"
+#include "platform/screen/Terminal.h"
+#include "platform/screen/colours.h"
+#include "platform/screen/geometry.h"
+
+// Identifies a window of the layer; 0 is none.
+using WindowHandle = int;
+
+class ZLayer {
+ public:
+  explicit ZLayer(platform::Terminal& terminal);
+  ~ZLayer();
+
+  // Writes a text with its top left corner at `at`. `size` is the characters' height; at 8 it is
+  // the small font.
+  void Gr_TextOut(Point at, const B_String& text, short colour, short background, short size);
+
+  // Takes down the dialog that was opened last, if there is one.
+  void RemoveDialog();
+  WindowHandle GetAktWindowNNA() const;
+  static WindowHandle GetMainWindowNNA();
+
+  // The pending key, or "" when there is none. A click that arrives instead is kept for
+  // `MouseButtonPos` until the next call.
+  B_String Inkey();
+  // The pressed button (1 left, 2 right, 0 none) and the pointer's position.
+  void MouseButtonPos(short& button, short& x, short& y) const;
+  // `released` is above 0 once the button (0 left, 1 right) has been let go.
+  void MouseButtonLos(short button, short& released);
+
+  // While enabled, a double click inside the rectangle arrives through `Inkey` as Enter.
+  void EnableDoubleClick(bool enabled) { doubleClickEnabled_ = enabled; }
+  void SetDoubleClickRect(const Rect& area) { doubleClickArea_ = area; }
+  // Asks that keys go to `Inkey` rather than to a control; returns the previous setting.
+  int ForceKeyOutput(int forced);
+
+  // What follows is for the platform and the host.
+
+  platform::Canvas& canvas() { return *canvas_; }
+  platform::Terminal& terminal() { return terminal_; }
+
+  // Opens a dialog: what stands in `area` now comes back when it is removed. Nothing is drawn.
+  WindowHandle openDialog(const Rect& area);
+  // Lets the dialog that was opened last cover `area` as well.
+  void extendDialog(const Rect& area);
+  // Takes down a dialog with all that were opened after it; nothing when it is gone already.
+  void removeDialog(WindowHandle dialog);
+  int dialogCount() const;
+
+ private:
+  struct Dialog;
+
+  platform::Terminal& terminal_;
+  std::unique_ptr<platform::Canvas> canvas_;
+  std::vector<Dialog> dialogs_;
+  std::optional<platform::Event> click_;
+  Rect doubleClickArea_;
+  bool doubleClickEnabled_ = false;
+  int keyOutputForced_ = 0;
+};
+
+// The layer of the active context.
+ZLayer& activeLayer();
