@@ -1,0 +1,26 @@
+#include "Z6Hi/common/KeyedFile.h"
+
+namespace z6hi {
+
+short KeyedFile::open(const B_String& path) {
+  close();
+  block_ = B_Space(btr::kPositionBlockLength);
+  openedHere_ = true;
+  B_String name = path;
+  return P_btrvfar(btr::kOpen, block_, {}, name, 0).status;
+}
+
+void KeyedFile::close() {
+  if (!openedHere_) return;
+  openedHere_ = false;
+  B_String noKey;
+  P_btrvfar(btr::kClose, block_, {}, noKey, 0);
+}
+
+short KeyedFile::read(short operation, Buffer record, B_String& key, short keyNumber) {
+  const auto [status, length] = P_btrvfar(operation, block_, record, key, keyNumber);
+  if (length > 0) fillWithText(record.subspan(length), {});
+  return status;
+}
+
+}  // namespace z6hi

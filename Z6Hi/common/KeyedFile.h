@@ -1,0 +1,39 @@
+// A keyed file of the record manager, closed when its handle ends.
+#pragma once
+
+#include "platform/records/record_manager.h"
+
+namespace z6hi {
+
+class KeyedFile {
+ public:
+  KeyedFile() = default;
+  // Works on the caller's position block. A file that is open under it stays the caller's; one that
+  // is opened through this handle is closed by it, which leaves the block blank.
+  explicit KeyedFile(B_String& positionBlock) : block_(positionBlock) {}
+  KeyedFile(const KeyedFile&) = delete;
+  KeyedFile& operator=(const KeyedFile&) = delete;
+  ~KeyedFile() { close(); }
+
+  // Returns the status of the open.
+  short open(const B_String& path);
+  void close();
+
+  // Runs a read and returns its status. `key` gets the key of the record found, and the part of
+  // the buffer that a short record leaves over gets blanks.
+  short read(short operation, Buffer record, B_String& key, short keyNumber = 0);
+
+  B_String& positionBlock() { return block_; }
+
+ private:
+  B_String ownBlock_;
+  B_String& block_ = ownBlock_;
+  bool openedHere_ = false;
+};
+
+// Whether a read delivered a record, or at least its beginning.
+constexpr bool delivered(short status) {
+  return status == btr::kOk || status == btr::kBufferTooShort;
+}
+
+}  // namespace z6hi
