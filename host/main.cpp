@@ -1,0 +1,131 @@
+// z6hi-host: opens the library's screens on sample data, in a window or from a script of keys.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "host/Window.h"
+#include "host/catalogue.h"
+#include "host/directories.h"
+#include "host/menu.h"
+#include "platform/screen/Canvas.h"
+#include "platform/screen/Script.h"
+
+namespace host {
+namespace {
+
+enum ExitCode { kReturned = 0, kFailed = 1, kBadUsage = 2 };
+
+struct Options {
+  std::string name;
+  std::optional<std::string> keys;
+  std::string png;
+  std::string data = sampleDataDirectory();
+};
+
+int fail(ExitCode code, const std::string& message) {
+  std::cerr << "z6hi-host: " << message << '\n';
+  return code;
+}
+
+Results openScreen(const Screen& screen, SampleSuite& suite) {
+  try {
+    return screen.open();
+  } catch (RuntimeError error) {
+    throw std::runtime_error("runtime error " + std::to_string(error) + " escaped from procedure " +
+                             std::to_string(suite.context().GetErrorLine()));
+  }
+}
+
+void print(const Results& results) {
+  for (const Result& result : results) std::cout << result.name << " = " << result.value << '\n';
+}
+
+int openFromScript(const Screen& screen, const std::string& keys, const Options& options) {
+  platform::Script script;
+  try {
+    script.add(keys);
+  } catch (const std::invalid_argument& error) {
+    return fail(kBadUsage, error.what());
+  }
+  bool isShown = false;
+  const auto show = [&](const platform::Canvas& canvas) {
+    isShown = true;
+    std::cout << canvas.textPlane().text() << std::endl;
+    if (!options.png.empty()) canvas.writePng(options.png);
+  };
+  script.observe([&](const platform::Canvas& canvas) {
+    if (script.remaining() == 1) show(canvas);
+  });
+
+  SampleSuite suite(script, options.data);
+  const Results results = openScreen(screen, suite);
+  if (!isShown) show(suite.layer().canvas());
+  print(results);
+  return kReturned;
+}
+
+int open(const Options& options) {
+  const auto screen = std::ranges::find(catalogue(), options.name, &Screen::name);
+  if (screen == catalogue().end()) {
+    return fail(kBadUsage, "no screen is called \"" + options.name + "\"; see z6hi-host list");
+  }
+  if (options.keys) return openFromScript(*screen, *options.keys, options);
+  Window window;
+  SampleSuite suite(window, options.data);
+  print(openScreen(*screen, suite));
+  return kReturned;
+}
+
+int run(int argc, char** argv) {
+  Options options;
+  CLI::App app(
+      "Opens the screens of Z6Hi32U on sample data. Without a command: a window with a "
+      "menu of all screens.");
+  app.require_subcommand(0, 1);
+  const CLI::App* list = app.add_subcommand("list", "Print the names of the screens");
+  CLI::App* opening = app.add_subcommand("open", "Open one screen and print its results");
+  opening->add_option("name", options.name, "The export to open")->required();
+  CLI::Option* keys = opening->add_option(
+      "--keys", options.keys,
+      "Play these keys instead of opening a window, and print the screen before the last one.\n"
+      "enter esc up down left right home end pgup pgdn tab space backspace delete f1..f10\n"
+      "alt+f4 alt+f10, a character, type:TEXT, or click:, dblclick:, rclick: with X,Y or a word");
+  opening->add_option("--png", options.png, "Save the printed screen as a picture")->needs(keys);
+  opening->add_option("--data", options.data, "The data directory")->check(CLI::ExistingDirectory);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? kReturned : kBadUsage;
+  }
+
+  if (*opening) {
+    if (*keys && !options.keys) options.keys = "";
+    return open(options);
+  }
+  if (*list) {
+    for (const Screen& screen : catalogue()) std::cout << screen.name << '\n';
+    return kReturned;
+  }
+  Window window;
+  const SampleSuite suite(window, options.data);
+  runMenu();
+  return kReturned;
+}
+
+}  // namespace
+}  // namespace host
+
+int main(int argc, char** argv) {
+  try {
+    return host::run(argc, argv);
+  } catch (const host::NoDisplay& error) {
+    return host::fail(host::kFailed,
+                      std::string("there is no display (") + error.what() +
+                          "). Without one, try:\n  scripts/run list\n  scripts/run open "
+                          "F_f1fs_holz --keys \"pgdn down enter\" --png screen.png");
+  } catch (const std::exception& error) {
+    return host::fail(host::kFailed, error.what());
+  }
+}

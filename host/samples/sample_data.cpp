@@ -1,0 +1,12 @@
+#include "host/samples/sample_data.h"
+
+namespace host {
+
+void writeSampleData(const std::filesystem::path& directory) {
+  for (const char* folder : {"stamm", "bild", "firma"}) {
+    std::filesystem::create_directories(directory / folder);
+  }
+  writeSampleTables(directory);
+}
+
+}  // namespace host

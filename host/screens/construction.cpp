@@ -1,0 +1,7 @@
+#include "host/catalogue.h"
+
+namespace host {
+
+Screens constructionScreens() { return {}; }
+
+}  // namespace host

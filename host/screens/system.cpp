@@ -1,0 +1,7 @@
+#include "host/catalogue.h"
+
+namespace host {
+
+Screens systemScreens() { return {}; }
+
+}  // namespace host
