@@ -1,0 +1,118 @@
+#include "Z6Hi/common/KeyedPages.h"
+
+#include "Z6Hi/common/KeyedFile.h"
+#include "Z6Hi/common/guards.h"
+
+namespace z6hi {
+namespace {
+
+// In place of a paging direction: the page begins at a key.
+constexpr short kFromKey = 0;
+
+}  // namespace
+
+void KeyedPages::show(KeyRange range, const B_String& startKey) {
+  range_ = std::move(range);
+  showPage(startKey, kFromKey);
+}
+
+bool KeyedPages::canTurn(Direction direction) const {
+  return direction == Direction::forward ? bottom_ != range_.last : top_ != range_.first;
+}
+
+void KeyedPages::turn(Direction direction) {
+  gosub(labelOf(direction), [&] {
+    standOn(direction == Direction::forward ? bottom_ : top_);
+    const bool ended = showPage(range_.lowestKey, stepOf(direction));
+    if (ended && direction == Direction::backward) {
+      if (list_.backAtStart) list_.backAtStart();
+      showPage(range_.lowestKey, kFromKey);
+    }
+  });
+}
+
+Paging KeyedPages::paging(PagingStyle style) {
+  return {.style = style,
+          .canTurn =
+              [this, style](Direction direction) {
+                // The beep for a refused key comes under the label of its direction, too.
+                if (style.beepsAtEnds) B_set_errorline(labelOf(direction));
+                return canTurn(direction);
+              },
+          .turn = [this](Direction direction) { turn(direction); }};
+}
+
+std::int32_t KeyedPages::labelOf(Direction direction) const {
+  return direction == Direction::forward ? list_.labels.pageOn : list_.labels.pageBack;
+}
+
+// The status is left to the read that follows.
+void KeyedPages::standOn(const B_String& marker) const {
+  if (list_.standOn) {
+    list_.standOn(marker);
+    return;
+  }
+  B_String key = fitted(marker);
+  list_.read(btr::kGetEqual, key);
+}
+
+PageRead KeyedPages::planRead(const B_String& startKey, short direction) const {
+  const auto planFrom = [&](const B_String& key) {
+    PageRead plan = P_btrcodebestimmem(key, dialog_.rows, direction);
+    plan.key = fitted(plan.key);
+    return plan;
+  };
+  PageRead plan = planFrom(startKey);
+  const bool seeks = plan.operation == btr::kGetGreaterOrEqual && !plan.key.isBlank();
+  if (B_String probe = plan.key; seeks && list_.read(plan.operation, probe) == btr::kEndOfFile) {
+    return planFrom(range_.lowestKey);
+  }
+  return plan;
+}
+
+bool KeyedPages::readRecord(short operation, B_String& key) const {
+  const short status = list_.read(operation, key);
+  if (status == btr::kKeyNotFound || status == btr::kEndOfFile) return false;
+  if (!delivered(status)) raiseStatus(status, list_.source, list_.raiseLine);
+  return true;
+}
+
+bool KeyedPages::showPage(const B_String& startKey, short direction) {
+  bool ended = false;
+  gosub(list_.labels.readPage, [&] {
+    ended = fillRows(planRead(startKey, direction));
+    if (!list_.showsRowByRow) dialog_.writePage();
+    const bool onFirstPage = !canTurn(Direction::backward);
+    const bool onLastPage = !canTurn(Direction::forward);
+    if (list_.showButtons) {
+      list_.showButtons(onFirstPage, onLastPage);
+    } else {
+      dialog_.showPagingButtons(onFirstPage, onLastPage);
+    }
+  });
+  return ended;
+}
+
+bool KeyedPages::fillRows(PageRead plan) {
+  const bool forward = plan.step > 0;
+  B_String& firstRead = forward ? top_ : bottom_;
+  B_String& lastRead = forward ? bottom_ : top_;
+  const B_String& bound = forward ? range_.last : range_.first;
+
+  bool ended = false;
+  dialog_.validRows = 0;
+  for (int row = plan.firstRow; row != plan.lastRow + plan.step; row += plan.step) {
+    ended = ended || !readRecord(plan.operation, plan.key);
+    plan.operation = forward ? btr::kGetNext : btr::kGetPrevious;
+    list_.fillRow(static_cast<short>(row), !ended);
+    if (list_.showsRowByRow) dialog_.writeRow(row);
+    if (ended) continue;
+
+    lastRead = list_.marker();
+    if (++dialog_.validRows == 1) firstRead = lastRead;
+    ended = list_.stopsAtBounds && lastRead == bound;
+  }
+  return ended;
+}
+
+}  // namespace z6hi

@@ -1,0 +1,84 @@
+// A range of a keyed file, shown page by page in a list dialog.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "Z6Hi/common/ListDialog.h"
+#include "platform/records/record_manager.h"
+
+namespace z6hi {
+
+// What is a screen's own in such a list. The record buffer is the screen's, too.
+struct KeyedList {
+  struct Labels {
+    std::int32_t readPage = 11000;
+    std::int32_t pageBack = 11100;
+    std::int32_t pageOn = 11200;
+  };
+
+  // Runs a read and returns its status: 9 for a record that does not belong in the list.
+  std::function<short(short operation, B_String& key)> read;
+  // Sets the cells of a row from the record just read, or those of a row without a record.
+  std::function<void(short row, bool hasRecord)> fillRow;
+  // What tells the record just read from all others. It is asked after `fillRow`.
+  std::function<B_String()> marker;
+
+  // Where a status that a page read does not accept is raised.
+  std::string_view source;
+  int raiseLine;
+  Labels labels{};
+
+  bool stopsAtBounds = true;  // false: a page goes on for as long as `read` delivers
+  bool showsRowByRow = false;
+
+  // Puts the file on a record again. Without it, a marker must begin with the record's key.
+  std::function<void(const B_String& marker)> standOn{};
+  // In place of the dialog's own way to switch the paging buttons.
+  std::function<void(bool onFirstPage, bool onLastPage)> showButtons{};
+  // Told when paging back has met the start of the range, before its first page is read.
+  std::function<void()> backAtStart{};
+};
+
+struct KeyRange {
+  B_String lowestKey;  // where the range begins, at the full length of the key; may be blank
+  B_String first{};    // the markers of its first and its last record
+  B_String last{};
+};
+
+class KeyedPages {
+ public:
+  // The dialog must be open before a page is shown, and outlive this object.
+  KeyedPages(ListDialog& dialog, KeyedList list) : dialog_(dialog), list_(std::move(list)) {}
+  KeyedPages(const KeyedPages&) = delete;
+  KeyedPages& operator=(const KeyedPages&) = delete;
+
+  // Shows the page that begins at or after `startKey`, or the range's first page when no record is
+  // there. It may be called again for another range.
+  void show(KeyRange range, const B_String& startKey);
+
+  bool canTurn(Direction direction) const;
+  // Paging back to the start of the range shows its first page, which is as full as it can be.
+  void turn(Direction direction);
+  // The two for ListDialog::run.
+  Paging paging(PagingStyle style);
+
+ private:
+  std::int32_t labelOf(Direction direction) const;
+  B_String fitted(const B_String& key) const { return key.padded(range_.lowestKey.len()); }
+  void standOn(const B_String& marker) const;
+  PageRead planRead(const B_String& startKey, short direction) const;
+  bool readRecord(short operation, B_String& key) const;
+  // Both return whether the range ended within the page.
+  bool showPage(const B_String& startKey, short direction);
+  bool fillRows(PageRead plan);
+
+  ListDialog& dialog_;
+  KeyedList list_;
+  KeyRange range_;
+  B_String top_;  // the markers of the page's first and last record
+  B_String bottom_;
+};
+
+}  // namespace z6hi
