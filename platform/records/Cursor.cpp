@@ -48,10 +48,9 @@ void Cursor::find(short operation, const B_String& key, int keyNumber, bool lock
   if (batchSize_ == 0) fail(operation == btr::kGetEqual ? btr::kKeyNotFound : btr::kEndOfFile);
 
   StoredRecord& found = batch_[batchTaken_++];
-  const std::string entry = keyAt(keyNumber).indexEntry(found.data, found.position);
-  if (operation == btr::kGetEqual && !entry.starts_with(range.bound)) fail(btr::kKeyNotFound);
-  // A record that contradicts its index entry could send a run of reads round in a circle.
-  if (range.ascending ? entry < range.bound : entry > range.bound) fail(btr::kIoError);
+  if (operation == btr::kGetEqual && !found.entry.starts_with(range.bound)) fail(btr::kKeyNotFound);
+  // Callers go on from the key that they get; one that contradicts the index could hold them here.
+  if (found.entry != keyAt(keyNumber).indexEntry(found.data, found.position)) fail(btr::kIoError);
   if (locking) lock(found);
   standOn(found, keyNumber);
 }
@@ -112,8 +111,7 @@ IndexRange Cursor::rangeFor(short operation, const B_String& key, int keyNumber)
   if (isStep(operation)) {
     if (standing_ == Standing::nowhere) fail(btr::kNoCurrentRecord);
     if (keyNumber != keyNumber_) fail(btr::kDifferentKeyNumber);
-    return {keyNumber, definition.indexEntry(current_.data, current_.position),
-            operation == btr::kGetNext, false};
+    return {keyNumber, current_.entry, operation == btr::kGetNext, false};
   }
   const std::string sought = definition.sortForm(key);
   switch (operation) {
@@ -139,7 +137,7 @@ bool Cursor::takeReadAhead(short operation, int keyNumber) {
   if (operation != batchOperation_ || keyNumber != keyNumber_ || batchTaken_ >= batchSize_) {
     return false;
   }
-  standOn(batch_[batchTaken_++], keyNumber);
+  current_.swap(batch_[batchTaken_++]);
   return true;
 }
 
@@ -171,9 +169,9 @@ void Cursor::unlock() {
   lockedPosition_.reset();
 }
 
-// Swapping hands the old record's memory back to the batch.
 void Cursor::standOn(StoredRecord& record, int keyNumber) {
-  std::swap(current_, record);
+  current_.swap(record);
+  current_.entry = keyAt(keyNumber).indexEntry(current_.data, current_.position);
   keyNumber_ = keyNumber;
   standing_ = Standing::onRecord;
 }

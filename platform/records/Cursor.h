@@ -23,7 +23,7 @@ class Cursor {
   void remove();
 
   const StoredRecord& current() const;
-  B_String currentKey() const { return keyAt(keyNumber_).keyOf(current().data); }
+  void copyCurrentKey(B_String& key) const { keyAt(keyNumber_).copyKey(current().data, key); }
 
  private:
   const KeyDefinition& keyAt(int keyNumber) const;

@@ -47,14 +47,14 @@ KeyDefinition KeyDefinition::parse(std::string_view text) {
   return key;
 }
 
-B_String KeyDefinition::keyOf(std::u16string_view record) const {
-  std::u16string key;
+void KeyDefinition::copyKey(std::u16string_view record, B_String& key) const {
+  std::span<char16_t> rest = key.chars();
+  std::ranges::fill(rest, u' ');
   for (const auto& [field, kind] : segments) {
-    const std::size_t end = key.size() + field.width();
-    key += record.substr(std::min<std::size_t>(field.first - 1, record.size()), field.width());
-    key.resize(end, u' ');
+    const std::size_t width = std::min<std::size_t>(field.width(), rest.size());
+    record.copy(rest.data(), width, std::min<std::size_t>(field.first - 1, record.size()));
+    rest = rest.subspan(width);
   }
-  return key;
 }
 
 std::string KeyDefinition::sortForm(const B_String& key) const {
@@ -75,7 +75,11 @@ std::string KeyDefinition::sortForm(const B_String& key) const {
 }
 
 std::string KeyDefinition::indexEntry(std::u16string_view record, std::int32_t position) const {
-  std::string entry = sortForm(keyOf(record));
+  int length = 0;
+  for (const KeySegment& segment : segments) length += segment.field.width();
+  B_String key = B_Space(length);
+  copyKey(record, key);
+  std::string entry = sortForm(key);
   if (allowsDuplicates) appendBigEndian(entry, position, 4);
   return entry;
 }

@@ -28,8 +28,9 @@ struct KeyDefinition {
   // positions in the record, in the key's order. Throws std::invalid_argument on anything else.
   static KeyDefinition parse(std::string_view text);
 
-  // The key of a record; what the record is too short for counts as blanks.
-  B_String keyOf(std::u16string_view record) const;
+  // Writes the key of a record into `key`, which keeps its length. What the record is too short for
+  // counts as blanks.
+  void copyKey(std::u16string_view record, B_String& key) const;
 
   // Bytes that order as the key does. `key` is padded or cut to the key's length.
   std::string sortForm(const B_String& key) const;

@@ -11,21 +11,27 @@
 namespace platform {
 namespace {
 
-// The position block of an open file begins with this mark and the image of a handle. Handles are
-// never used twice, so a stale block cannot reach a file that was opened later.
-constexpr std::u16string_view kOpenMark = u"#";
+// What the position block of an open file begins with. Handles are never used twice, so a stale
+// block cannot reach a file that was opened later.
+struct BlockHead {
+  static constexpr char32_t kOpenMark = U'#';
+  char32_t mark = 0;
+  std::int32_t handle = 0;
+};
+
 std::map<std::int32_t, Cursor> cursors;
 std::int32_t lastHandle = 0;
 
 std::int32_t handleIn(const B_String& block) {
-  const bool isOpen =
-      block.len() == btr::kPositionBlockLength && block.view().starts_with(kOpenMark);
-  return isOpen ? B_cvl(block.midB(2, 4)) : 0;
+  BlockHead head;
+  copyWhatFits(bufferOf(block), bufferOf(head));
+  return head.mark == BlockHead::kOpenMark ? head.handle : 0;
 }
 
 void open(B_String& block, const B_String& name, short mode) {
-  cursors.try_emplace(lastHandle + 1, resolvePath(name), mode == btr::kExclusive);
-  block = (B_String(kOpenMark) + B_mklS(++lastHandle)).padded(btr::kPositionBlockLength);
+  const BlockHead head{BlockHead::kOpenMark, ++lastHandle};
+  cursors.try_emplace(head.handle, resolvePath(name), mode == btr::kExclusive);
+  block = textOf(bufferOf(head)).padded(btr::kPositionBlockLength);
 }
 
 btr::Result close(B_String& block) {
@@ -35,8 +41,7 @@ btr::Result close(B_String& block) {
 }
 
 btr::Result deliver(ConstBuffer image, Buffer buffer) {
-  const std::size_t length = std::min(image.size(), buffer.size());
-  std::ranges::copy(image.first(length), buffer.begin());
+  const std::size_t length = copyWhatFits(image, buffer);
   return {length < image.size() ? btr::kBufferTooShort : btr::kOk, length};
 }
 
@@ -53,7 +58,7 @@ btr::Result read(Cursor& cursor, short operation, Buffer buffer, B_String& key, 
     if (keyOnly) operation -= btr::kKeyOnly;
     cursor.find(operation, key, keyNumber, locking);
   }
-  key.lSet(cursor.currentKey());
+  cursor.copyCurrentKey(key);
   return keyOnly ? btr::Result{} : deliver(cursor.current().image(), buffer);
 }
 

@@ -10,9 +10,6 @@ namespace {
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
 constexpr int kBusyWaitMilliseconds = 1000;
 
-// A list touches a few pages; a small cache spares every open the large first allocation.
-constexpr const char* kSettings = "PRAGMA cache_size = 64";
-
 short statusFor(int code) {
   switch (code) {
     case SQLITE_BUSY:
@@ -50,7 +47,6 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   connection_.reset(connection);
   check(code);
   sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
-  execute(kSettings);
 }
 
 void Database::execute(const std::string& sql) {

@@ -2,10 +2,6 @@
 
 namespace {
 
-void copyWhatFits(ConstBuffer from, Buffer to) {
-  std::ranges::copy(from.first(std::min(from.size(), to.size())), to.begin());
-}
-
 int charactersIn(ConstBuffer buffer) { return static_cast<int>(buffer.size() / sizeof(char16_t)); }
 
 }  // namespace

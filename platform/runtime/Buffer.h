@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <type_traits>
 
@@ -31,6 +32,13 @@ auto bufferOf(Record& record) {
 // The first `count` characters of a buffer.
 inline Buffer firstCharacters(Buffer buffer, int count) {
   return buffer.first(std::min(buffer.size(), count * sizeof(char16_t)));
+}
+
+// Copies as many bytes as both have room for, and returns their number.
+inline std::size_t copyWhatFits(ConstBuffer from, Buffer to) {
+  const std::size_t count = std::min(from.size(), to.size());
+  if (count > 0) std::memcpy(to.data(), from.data(), count);
+  return count;
 }
 
 // The content of a buffer, taken as characters.

@@ -61,17 +61,6 @@ void PrintTo(const ShownError& error, std::ostream* out) {
        << ", raised in line " << error.raiseLine;
 }
 
-TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern = fs::temp_directory_path() / "z6hi-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
-  path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
 LibraryTest::LibraryTest() : platform_(script_, directory_.path(), host::textDirectory()) {
   for (const char* folder : {"stamm", "bild", "firma"}) {
     fs::create_directory(directory_.path() / folder);

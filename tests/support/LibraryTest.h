@@ -17,6 +17,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/faults.h"
 #include "platform/screen/Script.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // Failures show strings as a person reads them.
 void PrintTo(const B_String& text, std::ostream* out);
@@ -64,19 +65,6 @@ struct ProfileRecord {
   short subNumber = 0;
   B_String data{};  // from character 47 on
   B_String mark{};
-};
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  ~TemporaryDirectory();
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // Every test ends with the check that all its keys were read, that the caller's error line is back,
