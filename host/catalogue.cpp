@@ -2,6 +2,7 @@
 
 #include "Z6Hi/common/context.h"
 #include "host/directories.h"
+#include "host/stand_ins/sketches.h"
 #include "platform/runtime/code_page.h"
 
 namespace host {
@@ -47,6 +48,7 @@ SampleSuite::SampleSuite(platform::Terminal& terminal, const std::filesystem::pa
   area(z6hi::Area::userCode) = u"MEIER";
   area(z6hi::Area::rights) = B_Repeat(80, '1');
   context().GetVersionS() = u"HKAU";
+  registerSampleSketches();
 }
 
 }  // namespace host

@@ -1,11 +1,13 @@
 #include "platform/Platform.h"
 
 #include "platform/records/record_manager.h"
+#include "platform/runtime/blocks.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/random_files.h"
 #include "platform/screen/Canvas.h"
 #include "platform/services/foreign_service.h"
+#include "platform/services/sketch_service.h"
 #include "platform/texts/texts.h"
 
 namespace platform {
@@ -28,6 +30,8 @@ Platform::~Platform() {
   closeAllKeyedFiles();
   closeAllRandomFiles();
   forgetServices();
+  forgetSketches();
+  releaseAllBlocks();
   forgetTexts();
 }
 
@@ -40,6 +44,7 @@ std::string Platform::leftovers() {
   note(openKeyedFileCount(), "open keyed file(s)");
   note(openRandomFileCount(), "open random-access file(s)");
   note(Z_ExchangeItem::liveCount(), "exchange item(s)");
+  note(blockCount(), "block(s) of memory");
   note(viewPort.width() != kScreenWidth || viewPort.height() != kScreenHeight ? 1 : 0, "view port");
   note(context_.GetStackIndex() - 1, "subroutine level(s)");
   return found;

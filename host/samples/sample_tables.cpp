@@ -7,6 +7,7 @@
 
 #include "host/directories.h"
 #include "host/samples/sample_data.h"
+#include "host/samples/toml_reading.h"
 #include "platform/records/KeyedFileWriter.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/conversions.h"
@@ -16,7 +17,6 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using Node = toml::node_view<const toml::node>;
 
 struct SampleFile {
   std::vector<std::string> keys;  // none: a random-access file
@@ -28,11 +28,6 @@ struct SampleFile {
   std::ostringstream message;
   message << node.source() << ": " << reason;
   throw std::runtime_error(message.str());
-}
-
-const toml::array& elementsOf(Node node) {
-  static const toml::array kNone;
-  return node.is_array() ? *node.as_array() : kNone;
 }
 
 template <class Number>

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -57,6 +58,20 @@ FontShape shapeFor(int size) {
 // The offset in the pixels of the first real pixel of logical column `x` in real row `row`.
 std::ptrdiff_t offsetOf(int x, int row) {
   return std::ptrdiff_t{row} * Canvas::kPixelWidth + x * Canvas::kScale;
+}
+
+bool meet(const Rect& a, const Rect& b) {
+  const Rect common = a.within(b);
+  return common.width() > 0 && common.height() > 0;
+}
+
+// Cairo has fixed-point coordinates, and one bad value would spoil its context for good.
+bool isDrawable(const Arc& shape) {
+  constexpr float kReach = 100'000;
+  const auto inReach = [](float value) { return std::abs(value) <= kReach; };
+  return inReach(shape.x) && inReach(shape.y) && shape.radius >= 0 && inReach(shape.radius) &&
+         shape.aspect > 0 && inReach(1 / shape.aspect) && inReach(shape.aspect) &&
+         inReach(shape.radius * shape.aspect) && inReach(shape.start) && inReach(shape.end);
 }
 
 }  // namespace
@@ -149,14 +164,37 @@ void Canvas::outline(const Rect& area, short colour) {
   }
 }
 
-void Canvas::line(Point from, Point to, short colour) {
-  if (from.x == to.x || from.y == to.y || colour == kTransparent) {
-    fill({from.x, from.y, to.x, to.y}, colour);
+void Canvas::line(Point from, Point to, short colour, short pattern) {
+  const Rect bounds{from.x, from.y, to.x, to.y};
+  const bool solid = pattern == kSolidLine;
+  if (solid && (from.x == to.x || from.y == to.y)) {
+    fill(bounds, colour);
     return;
   }
+  if (colour == kTransparent || !meet(bounds.ordered(), viewPort_)) return;
+  // The square caps lengthen each dash by one pixel: two on, two off.
+  constexpr std::array<double, 2> kDashes = {1, 3};
   cairo_t* cairo = painter_->inColour(colour);
+  cairo_set_dash(cairo, kDashes.data(), solid ? 0 : kDashes.size(), 0);
   cairo_move_to(cairo, from.x + 0.5, from.y + 0.5);
   cairo_line_to(cairo, to.x + 0.5, to.y + 0.5);
+  cairo_stroke(cairo);
+}
+
+void Canvas::arc(const Arc& shape, short colour) {
+  if (colour == kTransparent || !isDrawable(shape)) return;
+  double sweep = double{shape.end} - shape.start;
+  if (sweep < 0) sweep = std::fmod(sweep, Arc::kFullTurn) + Arc::kFullTurn;
+  sweep = std::min<double>(sweep, Arc::kFullTurn);
+  const double start = std::fmod(shape.start, Arc::kFullTurn);
+
+  cairo_t* cairo = painter_->inColour(colour);
+  cairo_save(cairo);
+  cairo_translate(cairo, shape.x + 0.5, shape.y + 0.5);
+  cairo_scale(cairo, 1, -shape.aspect);
+  cairo_arc(cairo, 0, 0, shape.radius, start, start + sweep);
+  cairo_restore(cairo);
+  cairo_set_dash(cairo, nullptr, 0, 0);
   cairo_stroke(cairo);
 }
 

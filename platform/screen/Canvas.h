@@ -27,7 +27,10 @@ class Canvas {
 
   void fill(const Rect& area, short colour);
   void outline(const Rect& area, short colour);
-  void line(Point from, Point to, short colour);
+  // All patterns with gaps look alike.
+  void line(Point from, Point to, short colour, short pattern = kSolidLine);
+  // Draws nothing when a value is not a number, negative where it cannot be, or absurdly large.
+  void arc(const Arc& shape, short colour);
   // `size` is the height of the characters: 14 for a text cell, 10 for a list row, and 8 or less
   // for the small font, which is half as wide. `paper` may be kTransparent.
   void text(Point topLeft, const B_String& text, short ink, short paper, int size);

@@ -33,6 +33,15 @@ void ZLayer::Gr_TextOut(Point at, const B_String& text, short colour, short back
   canvas_->text(at, text, colour, background, size);
 }
 
+void ZLayer::Gr_Line(Point from, Point to, short colour, Stroke stroke, short pattern) {
+  const Rect box{from.x, from.y, to.x, to.y};
+  if (stroke == Stroke::line) canvas_->line(from, to, colour, pattern);
+  if (stroke == Stroke::box) canvas_->outline(box, colour);
+  if (stroke == Stroke::filledBox) canvas_->fill(box, colour);
+}
+
+void ZLayer::Gr_Circle(const Arc& arc, short colour) { canvas_->arc(arc, colour); }
+
 void ZLayer::RemoveDialog() {
   if (dialogs_.empty()) return;
   const std::vector<Canvas::Patch>& covered = dialogs_.back().covered;

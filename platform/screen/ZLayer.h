@@ -13,6 +13,9 @@
 // Identifies a window of the layer; 0 is none.
 using WindowHandle = int;
 
+// What is drawn between two points.
+enum class Stroke { line, box, filledBox };
+
 class ZLayer {
  public:
   explicit ZLayer(platform::Terminal& terminal);
@@ -21,6 +24,9 @@ class ZLayer {
   // Writes a text with its top left corner at `at`. `size` is the characters' height; at 8 it is
   // the small font.
   void Gr_TextOut(Point at, const B_String& text, short colour, short background, short size);
+  // A box is solid whatever the pattern is.
+  void Gr_Line(Point from, Point to, short colour, Stroke stroke, short pattern = kSolidLine);
+  void Gr_Circle(const Arc& arc, short colour);
 
   // Takes down the dialog that was opened last, if there is one.
   void RemoveDialog();

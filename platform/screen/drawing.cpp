@@ -26,7 +26,13 @@ void P_graf_schatten(const Rect& area) { canvas().fill(area, platform::kShadow);
 
 void P_graf_malerechteck(const Rect& area, short colour) { canvas().fill(area, colour); }
 
-void P_graf_line(Point from, Point to, short colour) { canvas().line(from, to, colour); }
+void P_graf_line(Point from, Point to, short colour, short pattern) {
+  canvas().line(from, to, colour, pattern);
+}
+
+void P_graf_circle(const Arc& arc, short colour) { canvas().arc(arc, colour); }
+
+void B_view(const Rect& area) { canvas().setViewPort(area); }
 
 void P_graf_loeschetiteltext(const Rect& bar, short colour) {
   canvas().fill(bar, colour);

@@ -17,7 +17,11 @@ void P_graf_loeschegrafikdialog_pcopy();
 void P_graf_rahmen(const Rect& area, short colour);
 void P_graf_schatten(const Rect& area);
 void P_graf_malerechteck(const Rect& area, short colour);
-void P_graf_line(Point from, Point to, short colour);
+void P_graf_line(Point from, Point to, short colour, short pattern = kSolidLine);
+void P_graf_circle(const Arc& arc, short colour);
+
+// Keeps all further drawing inside `area`; kWholeScreen lifts the restriction.
+void B_view(const Rect& area);
 
 // Fills a title bar. Its left end shows the close box.
 void P_graf_loeschetiteltext(const Rect& bar, short colour);

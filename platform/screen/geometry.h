@@ -20,6 +20,8 @@ struct Rect {
   int x2 = 0;
   int y2 = 0;
 
+  constexpr bool operator==(const Rect&) const = default;
+
   constexpr int width() const { return x2 - x1 + 1; }
   constexpr int height() const { return y2 - y1 + 1; }
   constexpr bool contains(Point p) const {
@@ -37,5 +39,20 @@ struct Rect {
             std::min(y2, other.y2)};
   }
 };
+
+// An ellipse or a part of it. Angles are radians and run counter-clockwise as seen on the screen.
+struct Arc {
+  static constexpr float kFullTurn = 6.2831855F;
+
+  float x = 0;
+  float y = 0;
+  float radius = 0;  // along x
+  float aspect = 1;  // the radius along y as a part of that along x
+  float start = 0;
+  float end = kFullTurn;
+};
+
+// The 16-bit pattern of a line that has no gaps.
+inline constexpr short kSolidLine = -1;
 
 inline constexpr Rect kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
