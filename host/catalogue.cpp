@@ -4,6 +4,8 @@
 #include "host/directories.h"
 #include "host/stand_ins/sketches.h"
 #include "platform/runtime/code_page.h"
+#include "platform/services/administrators.h"
+#include "platform/services/programs.h"
 
 namespace host {
 namespace {
@@ -49,6 +51,8 @@ SampleSuite::SampleSuite(platform::Terminal& terminal, const std::filesystem::pa
   area(z6hi::Area::rights) = B_Repeat(80, '1');
   context().GetVersionS() = u"HKAU";
   registerSampleSketches();
+  platform::setAdministrators({u"ADLER"});
+  platform::setProgramDirectory(dataDirectory / "programme");
 }
 
 }  // namespace host

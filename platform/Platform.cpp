@@ -2,11 +2,14 @@
 
 #include "platform/records/record_manager.h"
 #include "platform/runtime/blocks.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/random_files.h"
 #include "platform/screen/Canvas.h"
+#include "platform/services/administrators.h"
 #include "platform/services/foreign_service.h"
+#include "platform/services/programs.h"
 #include "platform/services/sketch_service.h"
 #include "platform/texts/texts.h"
 
@@ -32,6 +35,9 @@ Platform::~Platform() {
   forgetServices();
   forgetSketches();
   releaseAllBlocks();
+  setAdministrators({});
+  setProgramDirectory({});
+  setCalendar({});
   forgetTexts();
 }
 

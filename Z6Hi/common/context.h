@@ -22,6 +22,16 @@ inline const B_String& dataArea(Area area) {
   return context().GetBereichS()(static_cast<int>(area));
 }
 
+// The entries of the context's numeric data areas.
+enum class NumberArea {
+  loginCheck = 2,
+  dialogLevel = 5,  // how many popups lie over the screen
+};
+
+inline short& numberArea(NumberArea area) {
+  return context().GetBereichI()(static_cast<int>(area));
+}
+
 inline B_String masterDataPath(const B_String& name) { return dataArea(Area::masterData) + name; }
 
 // The entries of the context's colour table.

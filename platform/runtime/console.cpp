@@ -1,5 +1,6 @@
 #include "platform/runtime/console.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -42,4 +43,11 @@ B_String B_input() {
   std::string word;
   std::cin >> word;
   return platform::fromUtf8(word);
+}
+
+void P_lstdebug_schreibedaten(const B_String& line) {
+  std::string text = platform::toUtf8(line);
+  std::ranges::replace_if(
+      text, [](unsigned char byte) { return byte < ' '; }, '.');
+  std::clog << text << std::endl;
 }

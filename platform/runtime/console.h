@@ -13,3 +13,6 @@ void B_printf(const B_String& format,
 
 // The next word typed on the console; "" at the end of its input.
 B_String B_input();
+
+// Adds a line to the debug list, which is standard error. A control character shows as a dot.
+void P_lstdebug_schreibedaten(const B_String& line);

@@ -10,6 +10,8 @@
 #include "platform/screen/colours.h"
 #include "platform/screen/geometry.h"
 
+class Z_MasterProcess;
+
 // Identifies a window of the layer; 0 is none.
 using WindowHandle = int;
 
@@ -32,6 +34,8 @@ class ZLayer {
   void RemoveDialog();
   WindowHandle GetAktWindowNNA() const;
   static WindowHandle GetMainWindowNNA();
+  // What starts other programs; see services/programs.h.
+  static Z_MasterProcess* GetMasterProcess();
 
   // The pending key, or "" when there is none. A click that arrives instead is kept for
   // `MouseButtonPos` until the next call.

@@ -11,3 +11,13 @@ void Z_Error::HandleErrors() const {
   std::copy_n(messages_.begin(), count, lines.begin());
   P_alertbox(u"Fehler", 0, 0, count, lines, {}, {}, 0);
 }
+
+void Z_ErrorHandler::ReportError(Z_Error errors) const {
+  errors.SetSammelModus(false);
+  errors.HandleErrors();
+}
+
+Z_ErrorHandler* ZGetActiveErrorHandler() {
+  static Z_ErrorHandler handler;
+  return &handler;
+}

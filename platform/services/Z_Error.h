@@ -24,3 +24,11 @@ class Z_Error {
   std::deque<B_String> messages_;
   bool collecting_ = true;
 };
+
+class Z_ErrorHandler {
+ public:
+  // Shows the messages in an alert, whatever mode the collector is in.
+  void ReportError(Z_Error errors) const;
+};
+
+Z_ErrorHandler* ZGetActiveErrorHandler();
