@@ -61,6 +61,13 @@ Paging numberedPages(int& page, int pageCount, PagingStyle style, std::function<
               }};
 }
 
+KeyHook labelPagingKeys(std::int32_t pageBackLabel, std::int32_t pageOnLabel) {
+  return [=](const B_String& key) {
+    if (key == u"BILDZ") B_set_errorline(pageBackLabel);
+    if (key == u"BILDV") B_set_errorline(pageOnLabel);
+  };
+}
+
 ListDialog::ListDialog(const Layout& layout)
     : buttons(1, layout.buttonCount),
       firstColumn(layout.firstColumn),
@@ -94,6 +101,11 @@ void ListDialog::writeRow(int rowNumber) const {
 }
 
 void ListDialog::writePage() const { P_listeschreiben(firstColumn, lastColumn, rows, columns, 1); }
+
+void ListDialog::writeFullPage() {
+  validRows = rows;
+  writePage();
+}
 
 void ListDialog::showPagingButtons(bool onFirstPage, bool onLastPage) const {
   if (singlePage == 0) P_listeknoepfe(onFirstPage, onLastPage, buttons);

@@ -1,6 +1,7 @@
 // The list dialogs of the widget library, and the one key loop that all of them run on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -53,6 +54,9 @@ Paging numberedPages(int& page, int pageCount, PagingStyle style, std::function<
 // the new one.
 using KeyHook = std::function<void(B_String& key)>;
 
+// The hook of a screen that marks a line label for each paging key, whether the page turns or not.
+KeyHook labelPagingKeys(std::int32_t pageBackLabel, std::int32_t pageOnLabel);
+
 // The members are open because some screens hand the arrays to exported procedures of their own.
 struct ListDialog {
   struct Layout {
@@ -80,6 +84,8 @@ struct ListDialog {
 
   void writeRow(int rowNumber) const;
   void writePage() const;
+  // The same for a page on which every row can be chosen.
+  void writeFullPage();
   void showPagingButtons(bool onFirstPage, bool onLastPage) const;
 
   // Runs the cursor until the user chooses ("ENTER", "F10") or cancels ("ESC", "AF4", "AF10"), and

@@ -8,6 +8,7 @@
 #include "host/directories.h"
 #include "platform/records/KeyedFileWriter.h"
 #include "platform/screen/Canvas.h"
+#include "platform/screen/ornaments.h"
 
 // Fontconfig keeps its configuration in a form that the leak checker cannot follow.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
@@ -156,6 +157,13 @@ std::vector<ShownError> LibraryTest::errorsShown() const {
 
 bool LibraryTest::isPainted(Point point, short colour) {
   return layer().canvas().rgbAt(point) == platform::Canvas::rgbOf(colour);
+}
+
+bool LibraryTest::hasListAt(int column, int line) {
+  const Point corner = platform::cellCorner(column, line);
+  return isPainted(corner, platform::kTitleBar) &&
+         !isPainted({corner.x - 1, corner.y}, platform::kTitleBar) &&
+         !isPainted({corner.x, corner.y - 1}, platform::kTitleBar);
 }
 
 void LibraryTest::expectEscaping(RuntimeError error, std::int32_t errorLine,

@@ -110,6 +110,8 @@ class LibraryTest : public testing::Test {
   std::vector<ShownError> errorsShown() const;
   // Whether a pixel has this colour value.
   bool isPainted(Point point, short colour);
+  // Whether a list dialog has its top left corner at this text column and line.
+  bool hasListAt(int column, int line);
 
   // For a procedure without a handler: `call` must raise `error` and leave `errorLine` in place.
   void expectEscaping(RuntimeError error, std::int32_t errorLine,
