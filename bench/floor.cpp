@@ -29,6 +29,7 @@ void BareCursor::read(int count) {
   for (int i = 0; i < count; ++i) {
     if (sqlite3_step(select_.get()) != SQLITE_ROW) throw std::runtime_error("too few records");
     benchmark::DoNotOptimize(sqlite3_column_blob(select_.get(), 0));
+    benchmark::DoNotOptimize(sqlite3_column_bytes(select_.get(), 0));
   }
   sqlite3_reset(select_.get());
 }

@@ -13,7 +13,7 @@ constexpr std::int64_t kOpenLock = 0;
 
 // The first batch of a run covers a page of a list; a run that goes on reads longer ones.
 constexpr std::size_t kFirstBatch = 16;
-constexpr std::size_t kLongestBatch = 128;
+constexpr std::size_t kLongestBatch = 512;
 
 // Behind a key's sort form this lies above all its index entries and below those of the next key.
 const std::string kBehindDuplicates(5, '\xFF');
@@ -42,15 +42,15 @@ void Cursor::find(short operation, const B_String& key, int keyNumber, bool lock
   if (!locking && takeReadAhead(operation, keyNumber)) return;
 
   std::size_t count = 1;
-  if (isStep(operation) && !locking) count = std::clamp(2 * batchSize_, kFirstBatch, kLongestBatch);
+  if (isStep(operation) && !locking) count = std::clamp(8 * batchSize_, kFirstBatch, kLongestBatch);
   const IndexRange range = rangeFor(operation, key, keyNumber);
   readBatch(operation, range, count);
   if (batchSize_ == 0) fail(operation == btr::kGetEqual ? btr::kKeyNotFound : btr::kEndOfFile);
 
   StoredRecord& found = batch_[batchTaken_++];
-  if (operation == btr::kGetEqual && !found.entry.starts_with(range.bound)) fail(btr::kKeyNotFound);
-  // Callers go on from the key that they get; one that contradicts the index could hold them here.
-  if (found.entry != keyAt(keyNumber).indexEntry(found.data, found.position)) fail(btr::kIoError);
+  if (operation == btr::kGetEqual && !entryOf(found, keyNumber).starts_with(range.bound)) {
+    fail(btr::kKeyNotFound);
+  }
   if (locking) lock(found);
   standOn(found, keyNumber);
 }
@@ -106,12 +106,16 @@ const KeyDefinition& Cursor::keyAt(int keyNumber) const {
   return store_.keys()[keyNumber];
 }
 
+std::string Cursor::entryOf(const StoredRecord& record, int keyNumber) const {
+  return keyAt(keyNumber).indexEntry(record.data, record.position);
+}
+
 IndexRange Cursor::rangeFor(short operation, const B_String& key, int keyNumber) const {
   const KeyDefinition& definition = keyAt(keyNumber);
   if (isStep(operation)) {
     if (standing_ == Standing::nowhere) fail(btr::kNoCurrentRecord);
     if (keyNumber != keyNumber_) fail(btr::kDifferentKeyNumber);
-    return {keyNumber, current_.entry, operation == btr::kGetNext, false};
+    return {keyNumber, entryOf(current_, keyNumber), operation == btr::kGetNext, false};
   }
   const std::string sought = definition.sortForm(key);
   switch (operation) {
@@ -137,7 +141,7 @@ bool Cursor::takeReadAhead(short operation, int keyNumber) {
   if (operation != batchOperation_ || keyNumber != keyNumber_ || batchTaken_ >= batchSize_) {
     return false;
   }
-  current_.swap(batch_[batchTaken_++]);
+  standOn(batch_[batchTaken_++], keyNumber);
   return true;
 }
 
@@ -146,7 +150,14 @@ void Cursor::readBatch(short operation, const IndexRange& range, std::size_t cou
   batchOperation_ = operation;
   batchTaken_ = 0;
   batchSize_ = 0;
-  batchSize_ = store_.read(range, std::span(batch_).first(count));
+  const std::size_t size = store_.read(range, std::span(batch_).first(count));
+  // Reading goes on from these records' keys. In a damaged file they can contradict the index and
+  // would send a run of reads round in a circle.
+  if (size > 0 && !(range.contains(entryOf(batch_.front(), range.keyNumber)) &&
+                    range.contains(entryOf(batch_[size - 1], range.keyNumber)))) {
+    fail(btr::kIoError);
+  }
+  batchSize_ = size;
 }
 
 void Cursor::lock(StoredRecord& record) {
@@ -171,7 +182,6 @@ void Cursor::unlock() {
 
 void Cursor::standOn(StoredRecord& record, int keyNumber) {
   current_.swap(record);
-  current_.entry = keyAt(keyNumber).indexEntry(current_.data, current_.position);
   keyNumber_ = keyNumber;
   standing_ = Standing::onRecord;
 }

@@ -27,6 +27,7 @@ class Cursor {
 
  private:
   const KeyDefinition& keyAt(int keyNumber) const;
+  std::string entryOf(const StoredRecord& record, int keyNumber) const;
   IndexRange rangeFor(short operation, const B_String& key, int keyNumber) const;
   bool takeReadAhead(short operation, int keyNumber);
   void readBatch(short operation, const IndexRange& range, std::size_t count);

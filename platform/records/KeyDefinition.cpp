@@ -49,12 +49,14 @@ KeyDefinition KeyDefinition::parse(std::string_view text) {
 
 void KeyDefinition::copyKey(std::u16string_view record, B_String& key) const {
   std::span<char16_t> rest = key.chars();
-  std::ranges::fill(rest, u' ');
   for (const auto& [field, kind] : segments) {
     const std::size_t width = std::min<std::size_t>(field.width(), rest.size());
-    record.copy(rest.data(), width, std::min<std::size_t>(field.first - 1, record.size()));
+    const std::size_t start = std::min<std::size_t>(field.first - 1, record.size());
+    const std::size_t copied = record.copy(rest.data(), width, start);
+    std::ranges::fill(rest.first(width).subspan(copied), u' ');
     rest = rest.subspan(width);
   }
+  std::ranges::fill(rest, u' ');
 }
 
 std::string KeyDefinition::sortForm(const B_String& key) const {

@@ -1,6 +1,5 @@
 #include "platform/records/RecordStore.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/records/record_manager.h"
@@ -28,13 +27,6 @@ void StoredRecord::assign(std::int32_t at, ConstBuffer image) {
   data.resize((length + 1) / sizeof(char16_t));
   if (!data.empty()) data.back() = 0;
   copyWhatFits(image, std::as_writable_bytes(std::span(data)));
-}
-
-void StoredRecord::swap(StoredRecord& other) noexcept {
-  std::swap(position, other.position);
-  std::swap(length, other.length);
-  data.swap(other.data);
-  entry.swap(other.entry);
 }
 
 RecordStore::RecordStore(const std::filesystem::path& path)
@@ -71,20 +63,13 @@ std::size_t RecordStore::read(const IndexRange& range, std::span<StoredRecord> r
   const std::string comparison =
       std::string(range.ascending ? ">" : "<") + (range.includesBound ? "=" : "");
   const std::string column = numbered("key#", range.keyNumber);
-  Statement::Run row(prepared("SELECT position, data, " + column + " FROM record WHERE " + column +
-                              comparison + "? ORDER BY " + column +
-                              (range.ascending ? "" : " DESC")));
+  Statement::Run row(prepared("SELECT position, data FROM record WHERE " + column + comparison +
+                              "? ORDER BY " + column + (range.ascending ? "" : " DESC")));
   row.bind(range.bound);
   std::size_t count = 0;
   try {
-    for (; count < records.size() && row.step(); ++count) {
-      const std::string_view entry = row.bytes(2);
-      const int order = entry.compare(count == 0 ? range.bound : records[count - 1].entry);
-      const bool isBound = order == 0 && count == 0 && range.includesBound;
-      if (!isBound && (range.ascending ? order <= 0 : order >= 0))
-        throw RecordFailure{btr::kIoError};
-      records[count].assign(static_cast<std::int32_t>(row.number(0)), imageIn(row, 1));
-      records[count].entry = entry;
+    while (count < records.size() && row.step()) {
+      records[count++].assign(static_cast<std::int32_t>(row.number(0)), imageIn(row, 1));
     }
   } catch (const RecordFailure&) {
     if (count == 0) throw;

@@ -19,14 +19,17 @@ struct StoredRecord {
   std::int32_t position = 0;
   std::u16string data;  // the memory image; a last odd byte is filled up with zero
   std::size_t length = 0;
-  std::string entry;  // of the index through which it was reached
 
   StoredRecord() = default;
   StoredRecord(std::int32_t at, ConstBuffer image) { assign(at, image); }
 
   void assign(std::int32_t at, ConstBuffer image);
   // Handing records on by swapping lets a run of reads reuse their memory.
-  void swap(StoredRecord& other) noexcept;
+  void swap(StoredRecord& other) noexcept {
+    std::swap(position, other.position);
+    std::swap(length, other.length);
+    data.swap(other.data);
+  }
   ConstBuffer image() const { return std::as_bytes(std::span(data)).first(length); }
 };
 
@@ -36,6 +39,10 @@ struct IndexRange {
   std::string bound;
   bool ascending;
   bool includesBound;
+
+  bool contains(const std::string& entry) const {
+    return entry == bound ? includesBound : (entry > bound) == ascending;
+  }
 };
 
 // Every member throws RecordFailure when the file is damaged, locked or full.
@@ -49,8 +56,7 @@ class RecordStore {
   Database& database() { return database_; }
 
   // Fills `records` from its front and returns how many there were. A failure behind the first
-  // record only ends the batch; the next one will meet it again. An index that is out of order is a
-  // failure, so that no run of reads can go round in a circle.
+  // record only ends the batch; the next one will meet it again.
   std::size_t read(const IndexRange& range, std::span<StoredRecord> records);
   std::optional<StoredRecord> readAt(std::int32_t position);
 
