@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,28 @@ struct stat statusOf(int fd) {
   struct stat status {};
   ::fstat(fd, &status);
   return status;
+}
+
+// A short write means that the disk is full.
+int writeAt(int fd, std::int64_t offset, ConstBuffer bytes) {
+  const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+  if (count < 0) return errno;
+  return count < std::ssize(bytes) ? ENOSPC : 0;
+}
+
+// The child shares our memory while we stand still, but not our process group, so no kill that is
+// meant for us reaches it.
+int writeFromChild(int fd, std::int64_t offset, ConstBuffer bytes) {
+  volatile int error = EIO;
+  const pid_t child = ::vfork();
+  if (child == 0) {
+    ::setsid();
+    error = writeAt(fd, offset, bytes);
+    ::_exit(0);
+  }
+  if (child < 0) return errno;
+  ::waitpid(child, nullptr, 0);
+  return error;
 }
 
 }  // namespace
@@ -50,6 +73,15 @@ Descriptor Descriptor::withBestAccess(const std::filesystem::path& path) {
 bool Descriptor::isRegularFile() const { return S_ISREG(statusOf(fd_).st_mode); }
 
 std::int64_t Descriptor::size() const { return statusOf(fd_).st_size; }
+
+// The kernel copies a write page by page, and honours a kill between two pages.
+int Descriptor::write(std::int64_t offset, ConstBuffer bytes) const {
+  const std::int64_t pageSize = ::sysconf(_SC_PAGESIZE);
+  const bool spansPages = offset % pageSize + std::ssize(bytes) > pageSize;
+  const int error = spansPages ? writeFromChild(fd_, offset, bytes) : writeAt(fd_, offset, bytes);
+  if (error != 0) return error;
+  return ::fdatasync(fd_) == 0 ? 0 : errno;
+}
 
 bool Descriptor::tryLock(std::int64_t number, Lock kind) const {
   auto request = lockRequest(number, kind == Lock::shared ? F_RDLCK : F_WRLCK);

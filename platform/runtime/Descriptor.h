@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/runtime/Buffer.h"
+
 namespace platform {
 
 // Locks are advisory and belong to the descriptor, so they hold between processes and within one,
@@ -29,6 +31,10 @@ class Descriptor {
   bool isRegularFile() const;
   std::int64_t size() const;
   int fd() const { return fd_; }
+
+  // Writes through to the disk, and returns the system's error or 0. Killing the process does not
+  // cut the write short.
+  int write(std::int64_t offset, ConstBuffer bytes) const;
 
   // Never waits. An exclusive lock needs a descriptor that may write.
   bool tryLock(std::int64_t number, Lock kind) const;

@@ -140,21 +140,13 @@ class RandomFile {
     return static_cast<std::size_t>(count);
   }
 
-  // The system's error, or 0. A short write means that the disk is full.
-  int writeAt(std::int64_t offset, ConstBuffer buffer) const {
-    const ssize_t count = ::pwrite(file_.fd(), buffer.data(), buffer.size(), offset);
-    if (count < 0) return errno;
-    if (count < std::ssize(buffer)) return ENOSPC;
-    return ::fdatasync(file_.fd()) == 0 ? 0 : errno;
-  }
-
   void writeOrRestore(std::int64_t offset, ConstBuffer buffer) const {
     const std::int64_t sizeBefore = size();
     std::vector<std::byte> before(buffer.size());
     before.resize(readAt(offset, before));
-    const int error = writeAt(offset, buffer);
+    const int error = file_.write(offset, buffer);
     if (error == 0) return;
-    writeAt(offset, before);
+    file_.write(offset, before);
     if (size() > sizeBefore && ::ftruncate(file_.fd(), sizeBefore) != 0) B_throw(kDeviceError);
     B_throw(errorFor(error));
   }

@@ -1,0 +1,76 @@
+// z6hi-host as a user meets it: on the command line, and in its window.
+#include "host/menu.h"
+#include "tests/support/LibraryTest.h"
+#include "tests/support/Program.h"
+
+namespace z6hi {
+namespace {
+
+// The display and font libraries keep memory until the process ends.
+constexpr char kNoLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0";
+
+Program::Outcome runHost(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(),
+                   {kNoLeakCheck, "DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
+  return Program(arguments).wait();
+}
+
+TEST(Host, PrintsAndSavesTheScreenBeforeTheLastKey) {
+  const TemporaryDirectory directory;
+  const std::filesystem::path png = directory.path() / "screen.png";
+  const auto outcome = runHost({"open", "F_f1fs_holz", "--keys", "pgdn down enter", "--png", png});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_THAT(outcome.output, AllOf(HasSubstr("Schwingflügel"), Not(HasSubstr("Kippflügel")),
+                                    HasSubstr("value = \"SCHWING    \"")));
+  EXPECT_THAT(contentOf(png), testing::StartsWith("\x89PNG"));
+}
+
+TEST(Host, TellsWhatWentWrongByItsExitCode) {
+  const TemporaryDirectory empty;
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* output;
+  } cases[] = {
+      {{"list"}, 0, "\nP_hiwut_hiwaehrung\n"},
+      {{"open", "P_hiwut_hiwaehrung", "--keys", "esc down"}, 0, "Deutsche Mark"},
+      {{"open", "F_f1fs_holz", "--keys", "enter", "--data", empty.path()}, 0, "Fehler 112"},
+      {{"open", "F_f1fs_holz", "--keys", "down"}, 1, "the keys ran out"},
+      {{"open", "F_f1fs_holz", "--keys", ""}, 1, "the keys ran out"},
+      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path()}, 1, "z6hi-host: "},
+      {{}, 1, "there is no display"},
+      {{"open", "F_f1fs_holz", "--keys", "sideways"}, 2, "unknown key"},
+      {{"open", "F_nothing", "--keys", "esc"}, 2, "no screen is called"},
+      {{"open"}, 2, "required"}};
+  for (const auto& c : cases) {
+    const auto outcome = runHost(c.arguments);
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(c.output));
+  }
+}
+
+using Menu = LibraryTest;
+
+TEST_F(Menu, OpensAScreenShowsItsResultAndComesBack) {
+  press("click:F_f1ev_kunst f1 down enter enter esc");
+  host::runMenu();
+  EXPECT_THAT(screens()[3], AllOf(HasSubstr("Schlagleiste"), Not(HasSubstr("F_f1fs_holz"))));
+  EXPECT_THAT(screens()[4], HasSubstr("value = \"GK\""));
+  EXPECT_THAT(highlights().back(), HasSubstr("F_f1ev_kunst"));
+}
+
+TEST(Window, TakesRealKeysAndClicks) {
+  const VirtualDisplay display;
+  Program host(
+      {kNoLeakCheck, display.variable(), "timeout", "60", hostProgram(), "open", "F_f1fs_holz"});
+  const std::string window = display.awaitHostWindow();
+  // Row 3 of the list, at twice its logical place.
+  display.xdotool({"mousemove", "--window", window, "400", "246", "windowfocus", "--sync", window});
+  display.xdotool({"key", "Next", "click", "1", "key", "Down", "Return"});
+  const auto outcome = host.wait();
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_THAT(outcome.output, HasSubstr("value = \"ST-68      \""));
+}
+
+}  // namespace
+}  // namespace z6hi

@@ -1,0 +1,209 @@
+#include "platform/records/record_manager.h"
+
+#include <sqlite3.h>
+
+#include "tests/support/LibraryTest.h"
+
+namespace z6hi {
+namespace {
+
+using namespace btr;
+
+// Records are a number's image, a letter and a text. Key 0 is the number, key 1 the letter.
+B_String entry(short number, const B_String& rest) { return B_mkiS(number) + rest; }
+
+// One open of the test's file.
+struct Station {
+  explicit Station(B_String path, short mode = 0)
+      : openStatus(P_btrvfar(kOpen, block, {}, path, mode).status) {}
+  ~Station() { run(kClose); }
+
+  short run(short operation, short keyNumber = 0) {
+    return P_btrvfar(operation, block, bufferOf(record), key, keyNumber).status;
+  }
+  // The number of the record found, or the status plus 1000.
+  int find(short operation, const B_String& sought = {}, short keyNumber = 0) {
+    key = sought;
+    const short status = run(operation, keyNumber);
+    return status == kOk ? B_cvi(record) : 1000 + status;
+  }
+
+  B_String block;
+  B_String key;
+  B_String record = B_Space(4);
+  short openStatus;
+};
+
+class RecordManager : public LibraryTest {
+ protected:
+  RecordManager() {
+    given(
+        {entry(256, u"Bx"), entry(-5, u"Bx"), entry(2, u"Ax"), entry(130, u"Bx"), entry(7, u"Cx")});
+  }
+
+  void given(const std::vector<B_String>& records) {
+    positions = givenKeyedFile("F", {"1-2 number", "3-3, duplicates"}, records);
+  }
+  B_String path() const { return pathOf("F") + u" "; }
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connect(const char* sql) const {
+    sqlite3* database = nullptr;
+    sqlite3_open(fileNamed("F").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    return {database, sqlite3_close};
+  }
+
+  std::vector<B_String> positions;
+};
+
+TEST_F(RecordManager, FindsByNumberAndAmongDuplicates) {
+  Station file(path());
+  const struct {
+    short operation;
+    B_String key;
+    short keyNumber;
+    int found;
+  } cases[] = {{kGetNext, {}, 0, 1008},
+               {kGetFirst, {}, 0, -5},
+               {kGetPrevious, {}, 0, 1009},
+               {kGetNext, {}, 0, 2},
+               {kGetLast, {}, 0, 256},
+               {kGetPrevious, {}, 0, 130},
+               {kGetEqual, B_mkiS(7) + u"ignored", 0, 7},
+               {kGetEqual, B_mkiS(8), 0, 1004},
+               {kGetNext, {}, 0, 130},
+               {kGetGreater, B_mkiS(7), 0, 130},
+               {kGetGreaterOrEqual, B_mkiS(7), 0, 7},
+               {kGetLess, B_mkiS(7), 0, 2},
+               {kGetLessOrEqual, B_mkiS(7), 0, 7},
+               {kGetGreater, B_mkiS(256), 0, 1009},
+               {kGetEqual, u"B", 1, 256},
+               {kGetNext, {}, 1, -5},
+               {kGetNext, {}, 1, 130},
+               {kGetPrevious, {}, 1, -5},
+               {kGetNext, {}, 0, 1007},
+               {kGetGreater, u"B", 1, 7},
+               {kGetLessOrEqual, u"B", 1, 130},
+               {kGetLess, u"B", 1, 2},
+               {kGetFirst, {}, 2, 1006},
+               {99, {}, 0, 1001}};
+  for (int i = 0; const auto& c : cases) {
+    EXPECT_EQ(file.find(c.operation, c.key, c.keyNumber), c.found) << "case " << i++;
+  }
+}
+
+TEST_F(RecordManager, KeyAndBufferKeepTheirLengths) {
+  Station file(path());
+  file.key = u"xxxx";
+  file.record = u"???";
+  EXPECT_EQ(file.run(kGetFirst), kBufferTooShort);
+  EXPECT_EQ(file.record, entry(-5, u"B"));
+  EXPECT_EQ(file.key, B_mkiS(-5) + u"  ");
+
+  file.record = u"??????";
+  EXPECT_EQ(file.run(kGetGreater + kKeyOnly), kOk);
+  EXPECT_EQ(file.record, u"??????");
+  EXPECT_EQ(P_btrvfar(kGetNext, file.block, bufferOf(file.record), file.key, 0).length, 8U);
+  EXPECT_EQ(file.record, entry(7, u"Cx??"));
+}
+
+TEST_F(RecordManager, APositionLeadsBackToItsRecordOnAnyKey) {
+  Station file(path());
+  file.find(kGetEqual, B_mkiS(-5));
+  ASSERT_EQ(file.run(kGetPosition), kOk);
+  EXPECT_EQ(file.record, positions[1]);
+  EXPECT_EQ(file.find(kGetDirect, {}, 1), -5);
+  EXPECT_EQ(file.find(kGetNext, {}, 1), 130);
+  file.record = B_mklS(99);
+  EXPECT_EQ(file.run(kGetDirect), kInvalidPosition);
+}
+
+TEST_F(RecordManager, ALongRunMissesNothingAndAPositioningReadSeesOthersWrites) {
+  std::vector<B_String> records;
+  for (short i = 0; i < 700; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  Station reader(path());
+  ASSERT_EQ(reader.find(kGetFirst, {}, 1), 0);
+  for (int i = 1; i < 700; ++i) ASSERT_EQ(reader.find(kGetNext, {}, 1), i);
+  EXPECT_EQ(reader.find(kGetNext, {}, 1), 1009);
+
+  reader.find(kGetFirst);
+  reader.find(kGetNext);
+  Station writer(path());
+  writer.find(kGetEqual, B_mkiS(2));
+  ASSERT_EQ(writer.run(kDelete), kOk);
+  EXPECT_EQ(writer.find(kGetNext), 3);
+  reader.find(kGetEqual, B_mkiS(1));
+  EXPECT_EQ(reader.find(kGetNext), 3);
+}
+
+TEST_F(RecordManager, WritesKeepTheIndexesAndLeaveNoSideFile) {
+  Station file(path());
+  file.record = entry(7, u"Zx");
+  EXPECT_EQ(file.run(kInsert), kDuplicateKey);
+  EXPECT_EQ(file.run(kUpdate), kNoCurrentRecord);
+  file.record = entry(8, u"Zx");
+  ASSERT_EQ(file.run(kInsert), kOk);
+  file.record = entry(9, u"0x");
+  ASSERT_EQ(file.run(kUpdate), kOk);
+  EXPECT_EQ(file.find(kGetFirst, {}, 1), 9);
+  ASSERT_EQ(file.run(kDelete), kOk);
+  EXPECT_EQ(file.find(kGetEqual, B_mkiS(9)), 1004);
+
+  ASSERT_EQ(file.run(kInsert), kOk);
+  file.run(kGetPosition);
+  EXPECT_EQ(B_cvl(file.record), 7) << "a position is never used twice";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fileNamed("")), {}), 1);
+}
+
+TEST_F(RecordManager, ALockedRecordIsRefusedAndAStaleUpdateToo) {
+  Station first(path());
+  Station second(path());
+  ASSERT_EQ(first.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7);
+  EXPECT_EQ(second.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 1084);
+  ASSERT_EQ(second.find(kGetEqual, B_mkiS(7)), 7);
+  EXPECT_EQ(second.run(kUpdate), kRecordLocked);
+
+  first.record = entry(7, u"Cy");
+  ASSERT_EQ(first.run(kUpdate), kOk);
+  EXPECT_EQ(second.run(kUpdate), kChangedSinceRead);
+  EXPECT_EQ(second.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7);
+  EXPECT_EQ(second.record, entry(7, u"Cy"));
+  second.run(kClose);
+  EXPECT_EQ(first.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7);
+}
+
+TEST_F(RecordManager, AFileThatOthersHoldGivesItsStatus) {
+  Station reader(path());
+  reader.find(kGetFirst);
+  reader.find(kGetNext);
+  EXPECT_EQ(Station(path(), kExclusive).openStatus, kIncompatibleMode);
+  const auto writer = connect("BEGIN EXCLUSIVE");
+  EXPECT_EQ(reader.find(kGetFirst), 1085);
+}
+
+TEST_F(RecordManager, ACopiedBlockWorksUntilTheClose) {
+  Station file(path());
+  B_String copy = file.block;
+  EXPECT_EQ(P_btrvfar(kGetFirst + kKeyOnly, copy, {}, file.key, 0).status, kOk);
+  file.run(kClose);
+  EXPECT_EQ(file.block, B_Space(128));
+
+  Station later(path());
+  EXPECT_EQ(P_btrvfar(kGetFirst, copy, {}, file.key, 0).status, kNotOpen);
+  P_btrvfar(kClose, copy, {}, file.key, 0);
+  EXPECT_EQ(later.find(kGetFirst), -5);
+}
+
+TEST_F(RecordManager, ARecordThatContradictsItsIndexEndsARunInsteadOfRepeatingIt) {
+  connect(
+      "UPDATE record SET data = (SELECT data FROM record WHERE position = 2) WHERE position = 1");
+  Station file(path());
+  int reads = 0;
+  for (short operation = kGetFirst; file.run(operation) == kOk; operation = kGetNext) {
+    ASSERT_LT(++reads, 20);
+  }
+}
+
+}  // namespace
+}  // namespace z6hi

@@ -1,0 +1,154 @@
+#include <sys/resource.h>
+
+#include "platform/runtime/paths.h"
+#include "platform/runtime/random_files.h"
+#include "platform/texts/texts.h"
+#include "tests/support/LibraryTest.h"
+
+namespace z6hi {
+namespace {
+
+TEST(Conversions, NumbersAsTextAndImages) {
+  EXPECT_EQ(B_Str(12), u" 12");
+  EXPECT_EQ(B_Str(-12), u"-12");
+  EXPECT_EQ(B_Str(7.7F), u" 7.7");
+  EXPECT_EQ(B_Str(-0.0F), u" 0");
+  EXPECT_EQ(B_Str(0.1 + 0.2), u" 0.3");
+  EXPECT_EQ(B_mkiS(0x4142), u"BA");
+  EXPECT_EQ(B_cvi(B_mkiS(-300)), -300);
+  EXPECT_EQ(B_cvs(B_mksS(1.1F)), 1.1F);
+  EXPECT_EQ(errorOf([] { B_cvl(u"abc"); }), 5);
+}
+
+TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(fromUtf8(platform::toUtf8(B_Chr(code))), B_Chr(code)) << code;
+  }
+  EXPECT_EQ(fromUtf8("a€\xC0\xAF"), u"a??");
+}
+
+using Paths = LibraryTest;
+
+TEST_F(Paths, MatchWithoutRegardToCaseButExactlyFirst) {
+  givenFile("Tür/Wut.DAT", "");
+  givenFile("Tür/WUT.DAT", "");
+  const B_String area = pathOf("");
+  EXPECT_EQ(B_dpath(area + fromUtf8("TÜR\\Wut.DAT ")), u"Wut.DAT");
+  EXPECT_EQ(B_dpath(area + fromUtf8("tür/wut.dat") + B_Chr(0)), u"WUT.DAT");
+  EXPECT_EQ(B_dpath(area + fromUtf8("Tür")), u"");
+  EXPECT_EQ(B_dpath(area + fromUtf8("Tür/WUT.DAT") + B_Chr(0) + u"x"), u"");
+}
+
+class RandomFiles : public LibraryTest {
+ protected:
+  void TearDown() override {
+    platform::closeAllRandomFiles();
+    LibraryTest::TearDown();
+  }
+
+  RuntimeError open(const B_String& mode, short number = 1, int recordLength = 4) {
+    return errorOf([&] { B_open(mode, number, pathOf("F"), recordLength); });
+  }
+  static B_String read(int record, int characters) {
+    B_String text = B_Repeat(characters, '?');
+    B_getk(1, record, bufferOf(text));
+    return text;
+  }
+  static RuntimeError write(short number, int record, const B_String& text) {
+    return errorOf([&] { B_putk(number, record, bufferOf(text)); });
+  }
+};
+
+TEST_F(RandomFiles, TheTransferSizeTellsHowCharactersAreStored) {
+  givenFile("F", std::string("a\0b\0\x94x", 6));
+  ASSERT_EQ(open(u"RANDOM"), 0);
+  EXPECT_EQ(read(1, 2), u"ab");
+  EXPECT_EQ(read(2, 4), fromUtf8("öx  "));
+  EXPECT_EQ(read(9, 2), u"  ");
+  EXPECT_EQ(errorOf([] { read(0, 2); }), 63);
+  EXPECT_EQ(errorOf([] { read(1, 3); }), 59);
+  EXPECT_EQ(write(1, 2, fromUtf8("Tür!")), 0);
+  EXPECT_EQ(contentOf(fileNamed("F")), std::string("a\0b\0T\x81r!", 8));
+}
+
+TEST_F(RandomFiles, OnlyAWriteCreatesAFile) {
+  EXPECT_EQ(open(u"RANDOM |ACCESS |READ"), 53);
+  EXPECT_EQ(open(u"I"), 53);
+  ASSERT_EQ(open(u"R"), 0);
+  EXPECT_EQ(B_lof(1), 0);
+  EXPECT_FALSE(std::filesystem::exists(fileNamed("F")));
+  EXPECT_EQ(write(1, 2, u"ab"), 0);
+  EXPECT_EQ(B_lof(1), 8);
+  EXPECT_EQ(open(u"R"), 55);
+  EXPECT_EQ(B_freefile(), 2);
+  B_close(2);
+  EXPECT_EQ(errorOf([] { B_lof(2); }), 52);
+}
+
+TEST_F(RandomFiles, LockClausesClashInEitherOrder) {
+  givenFile("F", "");
+  const struct {
+    const char16_t *first, *second;
+    RuntimeError error;
+  } cases[] = {{u"RANDOM |LOCK |READ |WRITE", u"RANDOM |ACCESS |READ", 70},
+               {u"RANDOM |LOCK |WRITE", u"RANDOM |ACCESS |READ |WRITE", 70},
+               {u"RANDOM |LOCK |WRITE", u"RANDOM |LOCK |WRITE", 0},
+               {u"RANDOM", u"RANDOM |ACCESS |READ |WRITE", 0}};
+  for (auto [first, second, error] : cases) {
+    for (int turn = 0; turn < 2; ++turn, std::swap(first, second)) {
+      ASSERT_EQ(open(first, 1), 0);
+      EXPECT_EQ(open(second, 2), error);
+      platform::closeAllRandomFiles();
+    }
+  }
+  open(u"RANDOM |LOCK |WRITE", 1);
+  open(u"RANDOM", 2);
+  EXPECT_EQ(write(2, 1, u"ab"), 70);
+  B_close(1);
+  EXPECT_EQ(write(2, 1, u"ab"), 0);
+}
+
+TEST_F(RandomFiles, AWriteThatFindsNoRoomLeavesTheFileAsItWas) {
+  const std::string before(4050, 'o');
+  givenFile("F", before);
+  ASSERT_EQ(open(u"RANDOM", 1, 100), 0);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{4070, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const RuntimeError error = write(1, 41, B_Repeat(100, 'n'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(error, 61);
+  EXPECT_EQ(contentOf(fileNamed("F")), before);
+
+  EXPECT_EQ(write(1, 41, B_Repeat(100, 'n')), 0);
+  EXPECT_EQ(contentOf(fileNamed("F")), std::string(4000, 'o') + std::string(100, 'n'));
+}
+
+using Texts = LibraryTest;
+
+TEST_F(Texts, ASectionMustFitItsRecord) {
+  platform::addTexts(R"(
+    section.FIELDS.lines = [[2, "ä"], [3, "bc"]]
+    section.LINES = { width = 2, lines = ["a"] }
+    section.OVERLONG.lines = [[2, "abc"], [3, ""]])");
+  const auto load = [](const B_String& section, int length) {
+    B_String record = B_Repeat(14 + length, '?');
+    P_fuellentext(bufferOf(record), section);
+    return record.midB(15);
+  };
+  EXPECT_EQ(load(u"FIELDS", 5), fromUtf8("ä bc "));
+  EXPECT_EQ(load(u"LINES", 6), u"a     ");
+  EXPECT_EQ(errorOf([&] { load(u"FIELDS", 4); }), 5);
+  EXPECT_EQ(errorOf([&] { load(u"FIELDS", 6); }), 5);
+  EXPECT_EQ(errorOf([&] { load(u"OVERLONG", 5); }), 5);
+  EXPECT_EQ(B_raiseSite().source, "OVERLONG");
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(load(u"ABSENT", 2), u"  ");
+  load(u"ABSENT", 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing text section \"ABSENT\"\n");
+}
+
+}  // namespace
+}  // namespace z6hi
