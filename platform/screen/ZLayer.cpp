@@ -46,6 +46,7 @@ void ZLayer::RemoveDialog() {
   if (dialogs_.empty()) return;
   const std::vector<Canvas::Patch>& covered = dialogs_.back().covered;
   std::for_each(covered.rbegin(), covered.rend(), [&](auto& patch) { canvas_->restore(patch); });
+  std::erase_if(controls_, [&](auto& entry) { return entry.first.first == GetAktWindowNNA(); });
   dialogs_.pop_back();
 }
 

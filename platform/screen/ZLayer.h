@@ -1,6 +1,9 @@
 // The host's screen layer: dialogs, text output, keys and the mouse.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,8 +18,9 @@ class Z_MasterProcess;
 // Identifies a window of the layer; 0 is none.
 using WindowHandle = int;
 
-// What is drawn between two points.
-enum class Stroke { line, box, filledBox };
+// Identifies a button or a graphics window inside its dialog.
+using ControlId = std::int64_t;
+inline constexpr ControlId kNoControl = 0;
 
 class ZLayer {
  public:
@@ -30,12 +34,29 @@ class ZLayer {
   void Gr_Line(Point from, Point to, short colour, Stroke stroke, short pattern = kSolidLine);
   void Gr_Circle(const Arc& arc, short colour);
 
+  // Opens an empty dialog window.
+  void AddDialog(const Rect& frame, const B_String& title);
   // Takes down the dialog that was opened last, if there is one.
   void RemoveDialog();
   WindowHandle GetAktWindowNNA() const;
   static WindowHandle GetMainWindowNNA();
   // What starts other programs; see services/programs.h.
   static Z_MasterProcess* GetMasterProcess();
+
+  // Controls belong to the dialog that was opened last and go with it. A call for a control that
+  // does not exist does nothing.
+
+  static ControlId GetGrafikID();
+  void CreateGrafikFenster(const Rect& area, ControlId id, short colour);
+  // The button that contains the point, or else an identifier that only this point yields.
+  ControlId GetButtonID(Point at) const;
+  void CreateButton(const Rect& face, ControlId id);
+  void SetButtonText(const B_String& text, ControlId id);
+  void EnableButton(ControlId id, bool enabled);
+  bool ControlExists(ControlId id) const;
+  void SetFocusToControlID(ControlId id);
+  // Takes the focus away from every control.
+  void SetFocusToControl() { focus_ = kNoControl; }
 
   // The pending key, or "" when there is none. A click that arrives instead is kept for
   // `MouseButtonPos` until the next call.
@@ -64,12 +85,25 @@ class ZLayer {
   void removeDialog(WindowHandle dialog);
   int dialogCount() const;
 
+  ControlId focus() const { return ControlExists(focus_) ? focus_ : kNoControl; }
+  bool isEnabled(ControlId id) const;
+
  private:
   struct Dialog;
+  struct Control {
+    Rect area;
+    B_String caption{};
+    bool enabled = true;
+  };
+
+  // Changes a button, if there is such a one, and draws it anew.
+  void changeButton(ControlId id, const std::function<void(Control&)>& change);
 
   platform::Terminal& terminal_;
   std::unique_ptr<platform::Canvas> canvas_;
   std::vector<Dialog> dialogs_;
+  std::map<std::pair<WindowHandle, ControlId>, Control> controls_;
+  ControlId focus_ = kNoControl;
   std::optional<platform::Event> click_;
   Rect doubleClickArea_;
   bool doubleClickEnabled_ = false;

@@ -32,6 +32,12 @@ void P_graf_line(Point from, Point to, short colour, short pattern) {
 
 void P_graf_circle(const Arc& arc, short colour) { canvas().arc(arc, colour); }
 
+void B_LINE(Point from, Point to, short colour, Stroke stroke, short pattern) {
+  activeLayer().Gr_Line(from, to, colour, stroke, pattern);
+}
+
+void B_CIRCLE(const Arc& arc, short colour) { activeLayer().Gr_Circle(arc, colour); }
+
 void B_view(const Rect& area) { canvas().setViewPort(area); }
 
 void P_graf_loeschetiteltext(const Rect& bar, short colour) {

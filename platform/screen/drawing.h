@@ -20,6 +20,8 @@ void P_graf_malerechteck(const Rect& area, short colour);
 void P_graf_line(Point from, Point to, short colour, short pattern = kSolidLine);
 void P_graf_circle(const Arc& arc, short colour);
 
+void B_LINE(Point from, Point to, short colour, Stroke stroke, short pattern = kSolidLine);
+void B_CIRCLE(const Arc& arc, short colour);
 // Keeps all further drawing inside `area`; kWholeScreen lifts the restriction.
 void B_view(const Rect& area);
 

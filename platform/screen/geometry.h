@@ -52,6 +52,9 @@ struct Arc {
   float end = kFullTurn;
 };
 
+// What is drawn between two points.
+enum class Stroke { line, box, filledBox };
+
 // The 16-bit pattern of a line that has no gaps.
 inline constexpr short kSolidLine = -1;
 

@@ -110,6 +110,17 @@ void growDialogTo(int bottom) {
   canvas().outline({frame.x1, frame.y1 + kTitleBarHeight, frame.x2, frame.y2}, kRule);
 }
 
+// It is a control of the layer, so a caller may also switch it there.
+void showPagingButton(const Rect& face, const B_String& arrow, bool enabled) {
+  ZLayer& layer = activeLayer();
+  const ControlId id = layer.GetButtonID({face.x1, face.y1});
+  if (!layer.ControlExists(id)) {
+    layer.CreateButton(face, id);
+    layer.SetButtonText(arrow, id);
+  }
+  layer.EnableButton(id, enabled);
+}
+
 std::optional<B_String> keyOfButtonAt(Point at, const B_Array<button>& buttons) {
   for (int number = 1; number <= buttons.uBound(); ++number) {
     if (!Rect(buttons(number).rect).encloses(at)) continue;
@@ -188,8 +199,8 @@ void P_listeueberschiftausgeben(short firstColumn, short lastColumn,
 
 void P_listeknoepfe(bool onFirstPage, bool onLastPage, const B_Array<button>& buttons) {
   if (!dialog.isPaged) return;
-  drawButton(canvas(), buttons(kPageBackButton).rect, B_Chr(30), !onFirstPage);
-  drawButton(canvas(), buttons(kPageOnButton).rect, B_Chr(31), !onLastPage);
+  showPagingButton(buttons(kPageBackButton).rect, B_Chr(30), !onFirstPage);
+  showPagingButton(buttons(kPageOnButton).rect, B_Chr(31), !onLastPage);
 }
 
 B_String P_grcurs02(short& row, short firstColumn, short lastColumn, short validRows,
