@@ -27,6 +27,7 @@ KeySegment parseSegment(const std::string& text) {
   if (dash == '-' && inRecord) {
     if (kind.empty()) return {field, KeySegment::Kind::text};
     if (kind == "number" && field.width() == 2) return {field, KeySegment::Kind::number};
+    if (kind == "binary" && field.width() == 1) return {field, KeySegment::Kind::binary};
   }
   throw std::invalid_argument("not a key segment: " + text);
 }
@@ -49,10 +50,13 @@ KeyDefinition KeyDefinition::parse(std::string_view text) {
 
 void KeyDefinition::copyKey(std::u16string_view record, B_String& key) const {
   std::span<char16_t> rest = key.chars();
-  for (const auto& [field, kind] : segments) {
-    const std::size_t width = std::min<std::size_t>(field.width(), rest.size());
-    const std::size_t start = std::min<std::size_t>(field.first - 1, record.size());
-    const std::size_t copied = record.copy(rest.data(), width, start);
+  for (const KeySegment& segment : segments) {
+    const std::size_t width = std::min<std::size_t>(segment.widthInKey(), rest.size());
+    const std::size_t start = std::min<std::size_t>(segment.field.first - 1, record.size());
+    const std::size_t copied =
+        segment.kind == KeySegment::Kind::binary && start < record.size()
+            ? B_mkiS(static_cast<short>(record[start])).view().copy(rest.data(), width)
+            : record.copy(rest.data(), width, start);
     std::ranges::fill(rest.first(width).subspan(copied), u' ');
     rest = rest.subspan(width);
   }
@@ -62,14 +66,15 @@ void KeyDefinition::copyKey(std::u16string_view record, B_String& key) const {
 std::string KeyDefinition::sortForm(const B_String& key) const {
   std::string bytes;
   int start = 1;
-  for (const auto& [field, kind] : segments) {
-    const B_String segment = key.midB(start, field.width()).padded(field.width());
-    start += field.width();
-    if (kind == KeySegment::Kind::number) {
-      appendBigEndian(bytes, B_cvi(segment) + 0x8000, 2);
+  for (const KeySegment& segment : segments) {
+    const int width = segment.widthInKey();
+    const B_String part = key.midB(start, width).padded(width);
+    start += width;
+    if (segment.kind != KeySegment::Kind::text) {
+      appendBigEndian(bytes, B_cvi(part) + 0x8000, 2);
       continue;
     }
-    for (const char16_t character : segment.view()) {
+    for (const char16_t character : part.view()) {
       appendBigEndian(bytes, basis::codeOf(character), 2);
     }
   }
@@ -78,7 +83,7 @@ std::string KeyDefinition::sortForm(const B_String& key) const {
 
 std::string KeyDefinition::indexEntry(std::u16string_view record, std::int32_t position) const {
   int length = 0;
-  for (const KeySegment& segment : segments) length += segment.field.width();
+  for (const KeySegment& segment : segments) length += segment.widthInKey();
   B_String key = B_Space(length);
   copyKey(record, key);
   std::string entry = sortForm(key);

@@ -14,10 +14,13 @@ struct KeySegment {
   enum class Kind {
     text,    // ordered by the characters' codes
     number,  // the image of a short, ordered by its value
+    binary,  // a short in one character of the record; a key holds its image
   };
 
   Field field;
   Kind kind = Kind::text;
+
+  int widthInKey() const { return kind == Kind::binary ? 2 : field.width(); }
 };
 
 struct KeyDefinition {
