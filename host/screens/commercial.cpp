@@ -1,5 +1,6 @@
 #include "Z6Hi/commercial/HIARTKOU.h"
 #include "Z6Hi/commercial/HILIESTD.h"
+#include "Z6Hi/commercial/HIMWST0.h"
 #include "Z6Hi/commercial/HISTDSZT.h"
 #include "Z6Hi/commercial/HISTMENG.h"
 #include "Z6Hi/commercial/HITEILRE.h"
@@ -94,6 +95,13 @@ Results exchangeCodes() {
   return {{"code", parameter(0)}, {"key", key}};
 }
 
+Results vatKeys() {
+  B_Array<B_String> args(1, 1);
+  B_String key;
+  P_himwst0(6, 26, args, {}, key);
+  return {{"code", args(1)}, {"key", key}};
+}
+
 Results currencies() {
   B_Array<B_String> args(1, 2);
   B_String key;
@@ -114,6 +122,7 @@ Screens commercialScreens() {
       {"P_hitextauswahl", "Auswahl aus übergebenen Texten", openingKinds},
       {"P_hiartvwcopyueber", "Kopierarten für Artikel", copyModes},
       {"P_hisztausch", "Tauschkennzeichen", exchangeCodes},
+      {"P_himwst0", "Steuerschlüssel", vatKeys},
       {"P_hiwut_hiwaehrung", "Währungen", currencies},
   };
 }

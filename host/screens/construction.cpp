@@ -1,5 +1,7 @@
 #include "Z6Hi/construction/HIKANTEL.h"
 #include "Z6Hi/construction/HIKNTFOR.h"
+#include "Z6Hi/construction/HIKURZ01.h"
+#include "Z6Hi/construction/HIROLDAT.h"
 #include "host/catalogue.h"
 
 namespace host {
@@ -22,12 +24,62 @@ Results timberForms() {
   return {{"code", result(1)}, {"text", result(2)}, {"key", key}};
 }
 
+Results shortDesignations() {
+  B_Array<B_String> result(1, 1);
+  B_String kind = u"s";
+  B_String key;
+  B_String title;
+  B_String ending;
+  P_hikurz01(20, 6, result, kind, key, title, u"STD", 0, ending);
+  return {{"code", result(1)}, {"key", key}};
+}
+
+Results shutterExecutions() {
+  B_String start;
+  B_String text;
+  B_String code;
+  B_String key;
+  P_hiroldat_ausfuehrungstexte(6, 22, u"AP", start, {}, text, code, key);
+  return {{"text", text}, {"code", code}, {"key", key}};
+}
+
+Results shutterBoxes() {
+  B_String code;
+  B_String text;
+  B_String key;
+  P_hiroldat_kastenpanzerbedienung(8, 18, u"KE", u"K-AUFSATZ", {}, code, text, key);
+  return {{"code", code}, {"text", text}, {"key", key}};
+}
+
+Results shutterBoxSystems() {
+  B_String code;
+  B_String flag;
+  B_String key;
+  P_hiroldat_rollsyskastenpanzerbedienung(10, 28, u"K", u"AUF-215", {}, code, flag, key);
+  return {{"code", code}, {"flag", flag}, {"key", key}};
+}
+
+Results shutterSystems() {
+  B_String start;
+  B_String code;
+  B_String text;
+  B_String rowValue;
+  B_String key;
+  P_hiroldat_systemeprofile(6, 10, u"RS", {}, start, {}, code, text, rowValue, key);
+  return {{"code", code}, {"text", text}, {"key", key}};
+}
+
 }  // namespace
 
 Screens constructionScreens() {
   return {
       {"P_hikantel", "Kantelnummern", timberNumbers},
       {"P_hikntfor", "Kantelformen", timberForms},
+      {"P_hikurz01", "Kurzbezeichnungen", shortDesignations},
+      {"P_hiroldat_ausfuehrungstexte", "Rollladen: Ausführungen", shutterExecutions},
+      {"P_hiroldat_kastenpanzerbedienung", "Rollladen: Kästen eines Systems", shutterBoxes},
+      {"P_hiroldat_rollsyskastenpanzerbedienung", "Rollladen: Kastensysteme", shutterBoxSystems},
+      {"P_hiroldat_systemeprofile", "Rollladensysteme", shutterSystems},
   };
 }
 
