@@ -38,6 +38,12 @@ std::optional<bool> ReplyItem::flag() const {
   return value() != nullptr ? std::optional(value()->GetBoolValue()) : std::nullopt;
 }
 
+bool ReplyItem::copyTextTo(B_String& target) const {
+  if (value() == nullptr) return false;
+  target = value()->GetStringValue();
+  return true;
+}
+
 const Z_ExchangeValue* ReplyItem::value() const {
   return item_ != nullptr ? item_->GetExchangeValue() : nullptr;
 }

@@ -25,6 +25,9 @@ class ReplyItem {
   std::optional<B_String> text() const;
   std::optional<std::int32_t> number() const;
   std::optional<bool> flag() const;
+  B_String textOrEmpty() const { return text().value_or(B_String()); }
+  // Returns whether this is a value; when it is not, `target` is left alone.
+  bool copyTextTo(B_String& target) const;
 
  private:
   const Z_ExchangeValue* value() const;
