@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Z6Hi/common/ListDialog.h"
 #include "Z6Hi/common/guards.h"
-#include "Z6Hi/common/numbers.h"
 #include "host/catalogue.h"
+#include "host/chooser.h"
 #include "platform/runtime/code_page.h"
+#include "platform/runtime/conversions.h"
 #include "platform/screen/keys.h"
 #include "platform/widgets/notices.h"
 
@@ -38,47 +38,30 @@ void openAndReport(const Screen& screen) {
   P_alertbox(fromUtf8(screen.name), 0, 0, static_cast<short>(lines.uBound()), lines, {}, {}, 0);
 }
 
-// Moves `entry`, counted from 1, to the user's choice; false when the user leaves.
-bool chooseScreen(int& entry) {
-  const Screens& screens = catalogue();
-  const int count = static_cast<int>(screens.size());
-  const int rows = std::min(count, kListRows);
-  const int pageCount = z6hi::pageOf(count, rows);
-  int page = z6hi::pageOf(entry, rows);
-
-  z6hi::ListDialog menu({.columns = {{u"Auswahl", 0, 36}, {u"Export", 0, 39}}, .rows = rows});
-  menu.open(2, 5, u"Z6Hi32U");
-  menu.row = static_cast<short>(entry - (page - 1) * rows);
-  const auto showPage = [&] {
-    const int before = (page - 1) * rows;
-    menu.validRows = static_cast<short>(std::min(count - before, rows));
-    for (int row = 1; row <= rows; ++row) {
-      const Screen shown = row <= menu.validRows ? screens[before + row - 1] : Screen();
-      menu.setRow(row, {fromUtf8(shown.description), fromUtf8(shown.name)});
-    }
-    menu.writePage();
-    menu.showPagingButtons(page == 1, page == pageCount);
+ChoiceList menuOf(const Screens& screens) {
+  ChoiceList menu{
+      .title = u"Z6Hi32U", .columns = {{u"Auswahl", 0, 36}, {u"Export", 0, 39}}, .at = {2, 5}};
+  for (const Screen& screen : screens) {
+    menu.entries.push_back({fromUtf8(screen.description), fromUtf8(screen.name)});
+  }
+  menu.onPageShown = [](int page, int pageCount) {
     P_statuszeile(fromUtf8("Enter oder F1 öffnet, Esc beendet#Seite") + B_Str(page) + u" von" +
                       B_Str(pageCount),
                   {});
   };
-  showPage();
-
-  B_String key;
-  const bool chosen =
-      menu.run(key, z6hi::numberedPages(page, pageCount, {}, showPage), [](B_String& pressed) {
-        if (pressed == keys::function(1)) pressed = u"ENTER";
-      });
-  entry = (page - 1) * rows + menu.row;
-  takeDownDialogs();
-  return chosen;
+  menu.keyHook = [](B_String& pressed) {
+    if (pressed == keys::function(1)) pressed = u"ENTER";
+  };
+  return menu;
 }
 
 }  // namespace
 
 void runMenu() {
-  for (int entry = 1; chooseScreen(entry);) {
-    openAndReport(catalogue()[entry - 1]);
+  ChoiceList menu = menuOf(catalogue());
+  while (const std::optional<std::size_t> chosen = choose(menu)) {
+    menu.start = *chosen;
+    openAndReport(catalogue()[*chosen]);
     takeDownDialogs();
   }
 }

@@ -78,11 +78,17 @@ void addTable(Node table, const toml::table& namedKeys, SampleFile& file) {
   }
   file.narrow = table["narrow"].value_or(false);
 
+  const B_String blankRecord = B_Space(table["length"].value_or(0));
+  if (const auto first = table["first"].value<std::size_t>()) {
+    if (*first <= file.records.size()) reject(*table.node(), "its first record is taken");
+    file.records.resize(*first - 1, blankRecord);
+  }
+
   const toml::array& fields = elementsOf(table["fields"]);
   for (const toml::node& row : elementsOf(table["rows"])) {
     const toml::array& values = elementsOf(Node(row));
     if (values.size() > fields.size()) reject(row, "more values than fields");
-    B_String& record = file.records.emplace_back(B_Space(table["length"].value_or(0)));
+    B_String& record = file.records.emplace_back(blankRecord);
     for (std::size_t i = 0; i < values.size(); ++i) {
       putField(record, fields[i].value_or(""), values[i]);
     }

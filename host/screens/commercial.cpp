@@ -7,6 +7,7 @@
 #include "Z6Hi/commercial/HITXTAVW.h"
 #include "Z6Hi/commercial/HIWUT.h"
 #include "Z6Hi/commercial/delivery_kinds.h"
+#include "Z6Hi/commercial/material_prices.h"
 #include "Z6Hi/commercial/text_array_choice.h"
 #include "host/catalogue.h"
 #include "platform/runtime/code_page.h"
@@ -109,6 +110,21 @@ Results currencies() {
   return {{"code", args(1)}, {"name", args(2)}, {"key", key}};
 }
 
+Results materialPriceLists() {
+  B_String shortName;
+  P_Himatpr_ChooseMaterialpreisliste(shortName);
+  return {{"short name", shortName}};
+}
+
+template <auto selectionBox>
+Results kindsOfPriceList() {
+  B_String shortName;
+  B_String longName;
+  B_String key;
+  selectionBox(u"STANDARD", shortName, longName, 0, 0, key);
+  return {{"short name", shortName}, {"long name", longName}, {"key", key}};
+}
+
 }  // namespace
 
 Screens commercialScreens() {
@@ -124,6 +140,9 @@ Screens commercialScreens() {
       {"P_hisztausch", "Tauschkennzeichen", exchangeCodes},
       {"P_himwst0", "Steuerschlüssel", vatKeys},
       {"P_hiwut_hiwaehrung", "Währungen", currencies},
+      {"P_Himatpr_ChooseMaterialpreisliste", "Materialpreislisten", materialPriceLists},
+      {"P_showf1boxanstricharten", "Anstricharten", kindsOfPriceList<P_showf1boxanstricharten>},
+      {"P_showf1boxholzarten", "Holzarten", kindsOfPriceList<P_showf1boxholzarten>},
   };
 }
 

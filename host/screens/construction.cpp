@@ -1,7 +1,9 @@
+#include "Z6Hi/construction/HIBERMOD.h"
 #include "Z6Hi/construction/HIKANTEL.h"
 #include "Z6Hi/construction/HIKNTFOR.h"
 #include "Z6Hi/construction/HIKURZ01.h"
 #include "Z6Hi/construction/HIROLDAT.h"
+#include "Z6Hi/construction/fittings_server.h"
 #include "host/catalogue.h"
 
 namespace host {
@@ -69,6 +71,40 @@ Results shutterSystems() {
   return {{"code", code}, {"text", text}, {"key", key}};
 }
 
+Results calculationModes() {
+  B_String key;
+  B_String value;
+  B_String directoryBlock;
+  short mode = 1;
+  short directoryFlag = 1;
+  P_hibermod01(key, value, u"UI,GJCF", mode, 6, 9, directoryBlock, directoryFlag);
+  return {{"value", value}, {"key", key}};
+}
+
+Results fittingTemplates() {
+  B_String key;
+  B_String templateKey;
+  P_hibsch01(u"TURM", 0, 0, key, {}, templateKey, true);
+  return {{"template", templateKey}, {"key", key}};
+}
+
+Results fittingParameters() {
+  B_String key;
+  B_String name;
+  B_String parameter;
+  B_String maker;
+  P_hilfe_fitserver_ParNames(u"TURM", u"DK-100", key, name, parameter, maker);
+  return {{"parameter", parameter}, {"name", name}, {"maker", maker}, {"key", key}};
+}
+
+Results fittingValues() {
+  B_String key;
+  B_String name;
+  B_String value;
+  P_hilfe_fitserver_ParValues(u"TURM", u"FARBE", key, name, value);
+  return {{"value", value}, {"name", name}, {"key", key}};
+}
+
 }  // namespace
 
 Screens constructionScreens() {
@@ -80,6 +116,10 @@ Screens constructionScreens() {
       {"P_hiroldat_kastenpanzerbedienung", "Rollladen: Kästen eines Systems", shutterBoxes},
       {"P_hiroldat_rollsyskastenpanzerbedienung", "Rollladen: Kastensysteme", shutterBoxSystems},
       {"P_hiroldat_systemeprofile", "Rollladensysteme", shutterSystems},
+      {"P_hibermod01", "Berechnungsmodi", calculationModes},
+      {"P_hibsch01", "Beschlagvorlagen", fittingTemplates},
+      {"P_hilfe_fitserver_ParNames", "Beschlagparameter", fittingParameters},
+      {"P_hilfe_fitserver_ParValues", "Werte eines Beschlagparameters", fittingValues},
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/construction/HIBERMOD.h"
+#include "platform/screen/Canvas.h"
 #include "platform/texts/texts.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/ScriptedService.h"
@@ -77,7 +78,7 @@ class ModeChooser : public LibraryTest {
     B_String value = start;
     mode = askedMode;
     press(keys);
-    P_hibermod01(key, value, letters, mode, 3, 3, block, flag);
+    P_hibermod01(key, value, letters, mode, 3, 5, block, flag);
     return value;
   }
 
@@ -91,6 +92,16 @@ class ModeChooser : public LibraryTest {
       pages += std::regex_search(screen, name, kPageName) ? name.str() : "-";
     }
     return pages;
+  }
+
+  // The arrows of the paging buttons that are switched on.
+  std::string liveArrows() {
+    std::string arrows;
+    for (const char* arrow : {"▲", "▼"}) {
+      const auto at = layer().canvas().textPlane().find(fromUtf8(arrow));
+      if (at && isPainted({at->x, at->y + 2}, platform::kInk)) arrows += arrow;
+    }
+    return arrows;
   }
 
   void expectWalks(std::initializer_list<Walk> walks) {
@@ -265,6 +276,21 @@ TEST_F(ModeChooser, TheDirectoryFollowsTheLastPageAndLeadsBackToIt) {
                {u"T", u"G", 1, "pgup pgdn", "d1 p37 d1"},
                {u"", u"", 0, "t pgup", "p3 d1 p3"}});
   EXPECT_EQ(block, B_Space(128));
+}
+
+TEST_F(ModeChooser, ThePagingButtonsKnowOfTheDirectory) {
+  givenAllPages();
+  const auto arrowsAt = [&](const B_String& start, const std::string& keys) {
+    choose(start, u"K", 1, keys);
+    return liveArrows();
+  };
+  EXPECT_EQ(arrowsAt(u"", "esc"), "▼");
+  EXPECT_EQ(arrowsAt(u"K16", "esc"), "▲");
+  givenDirectory({16});
+  EXPECT_EQ(arrowsAt(u"K16", "esc"), "▲▼");
+  EXPECT_EQ(arrowsAt(u"T", "esc"), "▲▼");
+  EXPECT_EQ(arrowsAt(u"T", "pgdn esc"), "▲");
+  EXPECT_TRUE(hasListAt(5, 3));
 }
 
 TEST_F(ModeChooser, DirectoryEntriesStandInTheRowOfTheirNumber) {
