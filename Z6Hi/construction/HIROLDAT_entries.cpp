@@ -104,24 +104,86 @@ Selection readChoices(KeyedFile& file, const B_String& selector, const B_String&
   return {};
 }
 
+// What tells the two lists apart.
+struct EntryList {
+  std::int32_t errorLine;
+  int raiseLine;
+  std::int32_t openLabel, readLabel, listLabel, keyLoopLabel;
+  Selection (*read)(KeyedFile& file, const B_String& selector, const B_String& system);
+  Line codeHeading;
+  Line detailHeading;
+  int detailWidth;
+  bool titleNamesSystem;
+  bool removesEmptyList;
+};
+
+constexpr EntryList kSystemEntries{.errorLine = 68520020,
+                                   .raiseLine = 777,
+                                   .openLabel = 2000,
+                                   .readLabel = 2001,
+                                   .listLabel = 2003,
+                                   .keyLoopLabel = 2004,
+                                   .read = readEntries,
+                                   .codeHeading = Line::profileHeading,
+                                   .detailHeading = Line::textHeading,
+                                   .detailWidth = 30,
+                                   .titleNamesSystem = true,
+                                   .removesEmptyList = false};
+constexpr EntryList kSystemChoices{.errorLine = 68520030,
+                                   .raiseLine = 1012,
+                                   .openLabel = 3000,
+                                   .readLabel = 3001,
+                                   .listLabel = 3003,
+                                   .keyLoopLabel = 3004,
+                                   .read = readChoices,
+                                   .codeHeading = Line::systemHeading,
+                                   .detailHeading = Line::flagHeading,
+                                   .detailWidth = 11,
+                                   .titleNamesSystem = false,
+                                   .removesEmptyList = true};
+
 // The rows up to the last one with a code can be chosen.
-ListDialog showRows(const Rows& rows, std::vector<Column> columns, short x, short y,
-                    const B_String& title) {
-  ListDialog dialog(
-      {.columns = std::move(columns), .rows = static_cast<int>(rows.size()), .singlePage = true});
-  dialog.open(x, y, title);
+void showRows(ListDialog& dialog, const Rows& rows) {
   for (short number = 0; const Row& row : rows) {
     dialog.setRow(++number, {row.code, row.detail});
     if (!row.code.isBlank()) dialog.validRows = number;
   }
   dialog.writePage();
-  return dialog;
 }
 
-void chooseRow(ListDialog& dialog, B_String& code, B_String& detail, B_String& key) {
-  const bool chosen = dialog.run(key);
-  code = chosen ? dialog.cursorCell(1) : u"";
-  detail = chosen ? dialog.cursorCell(2) : u"";
+void chooseEntry(const EntryList& list, short x, short y, const B_String& selector,
+                 const B_String& system, const B_String& positionBlock, B_String& code,
+                 B_String& detail, B_String& key) {
+  const ErrorLine line{list.errorLine};
+  const auto texts = frmdw1hiroldat::load();
+  B_set_errorline(list.openLabel);
+  withFile(positionBlock, texts, list.raiseLine, [&](KeyedFile& file) {
+    B_set_errorline(list.readLabel);
+    const Selection selection = list.read(file, selector, system);
+    if (!selection.found) {
+      P_listekeinedaten();
+      return;
+    }
+    B_set_errorline(list.listLabel);
+    ListDialog dialog({.columns = {{texts[list.codeHeading], kItemCode.width(), kItemCode.width()},
+                                   {texts[list.detailHeading], list.detailWidth, list.detailWidth}},
+                       .rows = static_cast<int>(selection.rows.size()),
+                       .singlePage = true});
+    B_String title = texts[selection.title];
+    if (list.titleNamesSystem && !title.empty()) title += u" " + system;
+    dialog.open(x, y, title);
+    showRows(dialog, selection.rows);
+    if (dialog.validRows == 0) {
+      if (list.removesEmptyList) context().GetZLayer()->RemoveDialog();
+      P_listekeinedaten();
+      return;
+    }
+    gosub(list.keyLoopLabel, [&] {
+      const bool chosen = dialog.run(key);
+      code = chosen ? dialog.cursorCell(1) : u"";
+      detail = chosen ? dialog.cursorCell(2) : u"";
+    });
+  });
 }
 
 }  // namespace
@@ -129,53 +191,14 @@ void chooseRow(ListDialog& dialog, B_String& code, B_String& detail, B_String& k
 void P_hiroldat_kastenpanzerbedienung(const short& y, const short& x, const B_String& selector,
                                       const B_String& system, const B_String& positionBlock,
                                       B_String& code, B_String& text, B_String& key) {
-  const ErrorLine line{68520020};
-  const auto texts = frmdw1hiroldat::load();
-  B_set_errorline(2000);
-  withFile(positionBlock, texts, 777, [&](KeyedFile& file) {
-    B_set_errorline(2001);
-    const Selection selection = readEntries(file, selector, system);
-    if (!selection.found) {
-      P_listekeinedaten();
-      return;
-    }
-    B_set_errorline(2003);
-    ListDialog dialog = showRows(
-        selection.rows, {{texts[Line::profileHeading], 11, 11}, {texts[Line::textHeading], 30, 30}},
-        x, y, selection.title == Line::none ? u"" : texts[selection.title] + u" " + system);
-    if (dialog.validRows == 0) {
-      P_listekeinedaten();
-      return;
-    }
-    gosub(2004, [&] { chooseRow(dialog, code, text, key); });
-  });
+  chooseEntry(kSystemEntries, x, y, selector, system, positionBlock, code, text, key);
 }
 
 void P_hiroldat_rollsyskastenpanzerbedienung(const short& y, const short& x,
                                              const B_String& selector, const B_String& system,
                                              const B_String& positionBlock, B_String& code,
                                              B_String& flag, B_String& key) {
-  const ErrorLine line{68520030};
-  const auto texts = frmdw1hiroldat::load();
-  B_set_errorline(3000);
-  withFile(positionBlock, texts, 1012, [&](KeyedFile& file) {
-    B_set_errorline(3001);
-    const Selection selection = readChoices(file, selector, system);
-    if (!selection.found) {
-      P_listekeinedaten();
-      return;
-    }
-    B_set_errorline(3003);
-    ListDialog dialog = showRows(
-        selection.rows, {{texts[Line::systemHeading], 11, 11}, {texts[Line::flagHeading], 11, 11}},
-        x, y, texts[selection.title]);
-    if (dialog.validRows == 0) {
-      context().GetZLayer()->RemoveDialog();
-      P_listekeinedaten();
-      return;
-    }
-    gosub(3004, [&] { chooseRow(dialog, code, flag, key); });
-  });
+  chooseEntry(kSystemChoices, x, y, selector, system, positionBlock, code, flag, key);
 }
 
 }  // namespace z6hi
