@@ -19,6 +19,10 @@ constexpr int kMaterialTitles = 7;
 // Its records lie between listed ones, so the type "V" must pass over them instead of ending there.
 constexpr short kUnlistedIdentifier = 40;
 
+Field aluminiumFieldOf(short identifier) {
+  return identifier == 25 ? Field{91, 101} : Field{199, 209};
+}
+
 struct SashKinds {
   B_Array<short> identifiers;
   int titleLine;
@@ -82,6 +86,18 @@ B_String F_f1fs_kunst(const B_String& group, const B_String& material, const B_S
       sashHelp(type == u"B" ? 2 : 1, B_String(u"UA").contains(material) ? 3 : 2, 820),
       KeyedSource<kunstprofilsatz>(range, {judge, putCodeAndDescription<kunstprofilsatz>}),
       {current, x, y, rows, typed, flag});
+}
+
+bool HIPRFFLS_FluegelSystemAluLesen(const B_String& group, const B_String& system,
+                                    B_String& result) {
+  const ErrorLine line{405004050};
+  KeyedFile file;
+  if (file.open(groupFilePath(group.trim(), u"4.SH4 ")) != btr::kOk) return false;
+  B_String key = (system + B_mkiS(0)).padded(14);
+  profilsatz record;
+  if (!delivered(file.read(btr::kGetEqual, bufferOf(record), key, 1))) return false;
+  result = record[aluminiumFieldOf(record.satzkennung.value())];
+  return true;
 }
 
 }  // namespace z6hi

@@ -21,4 +21,9 @@ Z6HI_EXPORT B_String F_f1fs_kunst(const B_String& group, const B_String& materia
 // 0 when `identifier` is among the elements 1 to 4 of `identifiers`, else -1.
 Z6HI_EXPORT short F_f1fs_falschekennung(const short& identifier, const B_Array<short>& identifiers);
 
+// Looks a sash system up and returns whether it was found; only then does `result` get the 11
+// characters that the record holds for aluminium. `system` must be padded to 11 characters.
+Z6HI_EXPORT bool HIPRFFLS_FluegelSystemAluLesen(const B_String& group, const B_String& system,
+                                                B_String& result);
+
 }  // namespace z6hi

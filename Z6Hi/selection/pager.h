@@ -23,6 +23,9 @@ struct HelpCall {
   short& flag;  // in: non-zero leaves the list on the screen; out: 0, or -1 after an error
 };
 
+// `typed` for a help that never starts at a prefix.
+inline constexpr short kNothingTyped = 1;
+
 // What the user has typed into the field so far.
 inline B_String typedPrefix(const B_String& current, short typed) {
   return typed > 1 ? current.leftB(typed - 1) : B_String();

@@ -76,6 +76,8 @@ class ZLayer {
 
   platform::Canvas& canvas() { return *canvas_; }
   platform::Terminal& terminal() { return terminal_; }
+  // Where the next drawing string starts.
+  Point& graphicsPoint() { return graphicsPoint_; }
 
   // Opens a dialog: what stands in `area` now comes back when it is removed. Nothing is drawn.
   WindowHandle openDialog(const Rect& area);
@@ -105,6 +107,7 @@ class ZLayer {
   std::map<std::pair<WindowHandle, ControlId>, Control> controls_;
   ControlId focus_ = kNoControl;
   std::optional<platform::Event> click_;
+  Point graphicsPoint_;
   Rect doubleClickArea_;
   bool doubleClickEnabled_ = false;
   int keyOutputForced_ = 0;
