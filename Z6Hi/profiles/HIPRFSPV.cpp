@@ -1,0 +1,107 @@
+#include "Z6Hi/profiles/HIPRFSPV.h"
+
+#include "Z6Hi/common/guards.h"
+#include "Z6Hi/common/numbers.h"
+#include "Z6Hi/common/profile_records.h"
+#include "Z6Hi/common/screen_texts.h"
+#include "Z6Hi/selection/page_sources.h"
+
+namespace z6hi {
+namespace {
+
+constexpr std::string_view kSource = "Z6Hi\\HIPRFSPV";
+constexpr int kMaterialTitles = 7;
+
+// The beginning of a profilsatz that holds a variant. Key 2: identifier, number.
+struct WoodVariant {
+  static constexpr short kIdentifier = 130;
+
+  ShortImage identifier;
+  B_FixString<14> unread1;
+  B_FixString<30> text;
+  ShortImage number;
+  B_FixString<1> type;
+  B_FixString<5> value;
+  B_FixString<67> unread2;
+};
+static_assert(sizeof(WoodVariant) == 242);
+
+// The record of the file .SPK. Key 0: code.
+struct PvcVariant {
+  // The variants lie between the records with these codes.
+  static constexpr char16_t kLowerBound[] = u"00";
+  static constexpr char16_t kUpperBound[] = u"\u00FE\u00FE";
+
+  B_FixString<2> code;
+  B_FixString<18> unread1;
+  B_FixString<30> text;
+  B_FixString<1> classDigit;
+  B_FixString<39> unread2;
+};
+static_assert(sizeof(PvcVariant) == 180);
+
+PagedHelp variantHelp(short list, short cells, int materialLine, int setUpLine) {
+  return {.list = list,
+          .cells = cells,
+          .source = kSource,
+          .setUpLine = setUpLine,
+          .title = [=] { return formTitle(kMaterialTitles, materialLine); },
+          .appendsTitle = true};
+}
+
+}  // namespace
+
+B_String F_f1typsv_holz(const B_String& group, const B_String& current, short& x, short& y,
+                        const short& rows, const short& /*typed*/, short& flag,
+                        const B_String& types) {
+  const ErrorLine line{405008000};
+  const KeyedRange range{.path = groupFilePath(group, u"4.SH4 "),
+                         .startKey = B_mkiS(WoodVariant::kIdentifier) + B_mkiS(0),
+                         .keyNumber = 2,
+                         .longRecords = KeyedRange::LongRecords::accepted,
+                         .source = kSource,
+                         .lines = {806, 1029, 1078, 1134, 1183}};
+  const auto judge = [&](const WoodVariant& variant) {
+    return verdictOf(variant.identifier.value() == WoodVariant::kIdentifier,
+                     types.empty() || types.contains(variant.type));
+  };
+  const auto put = [](const WoodVariant& variant, Page& page, short row) {
+    page.setRow(row, {digitsOf(variant.number.value()).rightAligned(2), variant.text, variant.type,
+                      variant.value});
+  };
+  return runPagedHelp(variantHelp(34, 4, 1, 787), KeyedSource<WoodVariant>(range, {judge, put}),
+                      {current, x, y, rows, kNothingTyped, flag});
+}
+
+B_String F_f1sv_holz(const B_String& group, const B_String& current, short& x, short& y,
+                     const short& rows, const short& typed, short& flag) {
+  return F_f1typsv_holz(group, current, x, y, rows, typed, flag, {});
+}
+
+B_String F_f1sv_kunst(const B_String& group, const B_String& material, const B_String& current,
+                      short& x, short& y, const short& rows, const short& /*typed*/, short& flag) {
+  const ErrorLine line{405008010};
+  const KeyedRange range{.path = groupFilePath(group, u".SPK "),
+                         .startKey = PvcVariant::kLowerBound,
+                         .source = kSource,
+                         .lines = {269, 484, 524, 571, 611}};
+  const auto judge = [](const PvcVariant& variant) {
+    return verdictOf(variant.code != PvcVariant::kLowerBound &&
+                     variant.code != PvcVariant::kUpperBound);
+  };
+  const auto put = [](const PvcVariant& variant, Page& page, short row) {
+    page.setRow(row, {variant.code, variant.text, F_f1sv_kunsttypumsetzen(variant.classDigit)});
+  };
+  return runPagedHelp(variantHelp(35, 3, material == u"K" ? 2 : 3, 241),
+                      KeyedSource<PvcVariant>(range, {judge, put}),
+                      {current, x, y, rows, kNothingTyped, flag});
+}
+
+B_String F_f1sv_kunsttypumsetzen(const B_String& digit) {
+  const ErrorLine line{405008020};
+  constexpr const char16_t* kClasses[] = {u"  ", u"1a", u"1b", u"1c", u"2 ",
+                                          u"3a", u"3b", u"4 ", u"5 ", u"6 "};
+  return kClasses[digit.len() == 1 ? B_String(u"123456789").inStrB(digit) : 0];
+}
+
+}  // namespace z6hi
