@@ -13,6 +13,9 @@ constexpr short kFromKey = 0;
 
 void KeyedPages::show(KeyRange range, const B_String& startKey) {
   range_ = std::move(range);
+  // A page without records leaves these, and so cannot be turned.
+  top_ = range_.first;
+  bottom_ = range_.last;
   showPage(startKey, kFromKey);
 }
 

@@ -154,6 +154,7 @@ void P_hiuser02_userinfoholen(const B_String& userCode, B_Array<B_String>& texts
 
 void P_hiuser02_userkey(B_String& key, const B_String& userCode) {
   const ErrorLine line{403082060};
+  key = {};  // so one variable passed for both stands for the current user
   key = keyOfUser(userCode);
 }
 

@@ -1,3 +1,4 @@
+#include "Z6Hi/system/HIPRGST0.h"
 #include "Z6Hi/system/workstation_choice.h"
 #include "host/catalogue.h"
 
@@ -13,10 +14,17 @@ Results workstations() {
   return {{"workstation", number}, {"key", key}};
 }
 
+Results protocol() {
+  B_String key;
+  P_hiprgst0(1, 3, key);
+  return {{"key", key}};
+}
+
 }  // namespace
 
 Screens systemScreens() {
   return {
+      {"P_hiprgst0", "Protokoll der Programmläufe", protocol},
       {"P_hivz0", "Arbeitsplätze", workstations},
   };
 }

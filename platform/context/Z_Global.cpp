@@ -17,6 +17,8 @@ B_Array<short> standardColours() {
   B_Array<short> table(0, 127);
   for (short& entry : table) entry = kInk;
   for (const auto& [entry, colour] : kRoles) table(entry) = colour;
+  // The background of a popup's texts, for the dialog levels 0 to 5.
+  for (int level = 0; level <= 5; ++level) table(8 * level + 23) = kButtonFace;
   return table;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/context/Z_Global.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/keys.h"
+#include "platform/screen/ornaments.h"
 
 using platform::Canvas;
 using platform::Event;
@@ -41,6 +42,13 @@ void ZLayer::Gr_Line(Point from, Point to, short colour, Stroke stroke, short pa
 }
 
 void ZLayer::Gr_Circle(const Arc& arc, short colour) { canvas_->arc(arc, colour); }
+
+void ZLayer::SetDialogTitelZeile(const B_String& title) {
+  if (dialogs_.empty()) return;
+  Rect frame = dialogs_.back().covered.front().area;
+  frame.x2 -= platform::kWindowShadow;
+  platform::drawTitleBar(*canvas_, frame, title);
+}
 
 void ZLayer::RemoveDialog() {
   if (dialogs_.empty()) return;

@@ -36,6 +36,8 @@ class ZLayer {
 
   // Opens an empty dialog window.
   void AddDialog(const Rect& frame, const B_String& title);
+  // Gives the dialog window that was opened last another title.
+  void SetDialogTitelZeile(const B_String& title);
   // Takes down the dialog that was opened last, if there is one.
   void RemoveDialog();
   WindowHandle GetAktWindowNNA() const;

@@ -28,6 +28,10 @@ void drawWindow(Canvas& canvas, const Rect& frame, const B_String& title) {
               kShadow);
   canvas.fill(frame, kButtonFace);
   canvas.outline(frame, kRule);
+  drawTitleBar(canvas, frame, title);
+}
+
+void drawTitleBar(Canvas& canvas, const Rect& frame, const B_String& title) {
   canvas.fill({frame.x1, frame.y1, frame.x2, frame.y1 + kTitleBarHeight - 1}, kTitleBar);
 
   const Rect box = closeBoxOf(frame);

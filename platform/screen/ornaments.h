@@ -15,6 +15,7 @@ void drawButton(Canvas& canvas, const Rect& face, const B_String& label, bool en
 
 // A frame with its shadow, filled in the buttons' colour, under a title bar.
 void drawWindow(Canvas& canvas, const Rect& frame, const B_String& title);
+void drawTitleBar(Canvas& canvas, const Rect& frame, const B_String& title);
 // What a window covers, its shadow included.
 Rect coveredBy(const Rect& frame);
 // The close box of a window.

@@ -121,8 +121,9 @@ void showPagingButton(const Rect& face, const B_String& arrow, bool enabled) {
   layer.EnableButton(id, enabled);
 }
 
+// An added button may lie where one of the dialog's own was wiped off.
 std::optional<B_String> keyOfButtonAt(Point at, const B_Array<button>& buttons) {
-  for (int number = 1; number <= buttons.uBound(); ++number) {
+  for (int number = buttons.uBound(); number >= 1; --number) {
     if (!Rect(buttons(number).rect).encloses(at)) continue;
     constexpr const char16_t* kStandardKeys[] = {u"BILDZ", u"BILDV", u"ESC", u"ENTER"};
     return number <= kEnterButton ? kStandardKeys[number - 1] : u"FKNOPF" + B_Str(number).trim();
@@ -253,7 +254,10 @@ void P_f1liste1_ankreuzknopf(short number, Point at, const B_String& label,
   const Rect face{at.x + 2, at.y + 4, right, at.y + kButtonBarHeight - 2};
   growDialogTo(face.y2 + 3);
   place = ShortRect::of(face);
-  drawButton(canvas(), face, label.trim().leftB(std::max(face.width(), 0) / kCharacterWidth));
+  ZLayer& layer = activeLayer();
+  const ControlId id = layer.GetButtonID({face.x1, face.y1});
+  layer.CreateButton(face, id);
+  layer.SetButtonText(label.trim().leftB(std::max(face.width(), 0) / kCharacterWidth), id);
 }
 
 void P_f1liste_loescheknopf(const Rect& area, short colour) { canvas().fill(area, colour); }
