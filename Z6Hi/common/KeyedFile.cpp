@@ -23,4 +23,15 @@ short KeyedFile::read(short operation, Buffer record, B_String& key, short keyNu
   return status;
 }
 
+short KeyedFile::getPosition(B_String& position) {
+  position = B_Space(btr::kPositionLength);
+  B_String noKey;
+  return read(btr::kGetPosition, bufferOf(position), noKey);
+}
+
+short KeyedFile::readAt(const B_String& position, Buffer record, B_String& key, short keyNumber) {
+  fillWithText(record, position);
+  return read(btr::kGetDirect, record, key, keyNumber);
+}
+
 }  // namespace z6hi

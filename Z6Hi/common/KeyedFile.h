@@ -23,6 +23,11 @@ class KeyedFile {
   // the buffer that a short record leaves over gets blanks.
   short read(short operation, Buffer record, B_String& key, short keyNumber = 0);
 
+  // The position of the record that the file stands on, and the read that returns to one. Unlike a
+  // key, a position belongs to one record only. Both return the status.
+  short getPosition(B_String& position);
+  short readAt(const B_String& position, Buffer record, B_String& key, short keyNumber = 0);
+
   B_String& positionBlock() { return block_; }
 
  private:

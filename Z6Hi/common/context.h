@@ -38,6 +38,7 @@ inline B_String masterDataPath(const B_String& name) { return dataArea(Area::mas
 enum class Colour {
   highlightText = 5,
   highlight = 6,
+  statusText = 13,
   buttonFace = 15,
   buttonText = 19,
   rule = 73,

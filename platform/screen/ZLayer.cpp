@@ -50,6 +50,11 @@ void ZLayer::SetDialogTitelZeile(const B_String& title) {
   platform::drawTitleBar(*canvas_, frame, title);
 }
 
+void ZLayer::Sprint(Point at, const B_String& text, short colour) {
+  constexpr short kSize = 10;
+  canvas_->text(at, text, colour, kTransparent, kSize);
+}
+
 void ZLayer::RemoveDialog() {
   if (dialogs_.empty()) return;
   const std::vector<Canvas::Patch>& covered = dialogs_.back().covered;

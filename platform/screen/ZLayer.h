@@ -30,6 +30,8 @@ class ZLayer {
   // Writes a text with its top left corner at `at`. `size` is the characters' height; at 8 it is
   // the small font.
   void Gr_TextOut(Point at, const B_String& text, short colour, short background, short size);
+  // Writes a line of small text over whatever stands at `at`.
+  void Sprint(Point at, const B_String& text, short colour);
   // A box is solid whatever the pattern is.
   void Gr_Line(Point from, Point to, short colour, Stroke stroke, short pattern = kSolidLine);
   void Gr_Circle(const Arc& arc, short colour);
