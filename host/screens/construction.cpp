@@ -1,8 +1,11 @@
+#include "Z6Hi/construction/HIAUSF02.h"
 #include "Z6Hi/construction/HIBERMOD.h"
+#include "Z6Hi/construction/HIGLAS02.h"
 #include "Z6Hi/construction/HIKANTEL.h"
 #include "Z6Hi/construction/HIKNTFOR.h"
 #include "Z6Hi/construction/HIKURZ01.h"
 #include "Z6Hi/construction/HIROLDAT.h"
+#include "Z6Hi/construction/HIWIENER.h"
 #include "Z6Hi/construction/fittings_server.h"
 #include "host/catalogue.h"
 
@@ -10,6 +13,28 @@ namespace host {
 namespace {
 
 using namespace z6hi;
+
+Results glassKinds() {
+  B_Array<B_String> args(0, 2);
+  B_String key;
+  P_higlas02(9, 22, args, key);
+  return {{"code", args(1)}, {"text", args(2)}, {"key", key}};
+}
+
+Results gaskets() {
+  B_String key;
+  B_String number;
+  B_String text;
+  P_hiausf02(6, 21, {}, u"D", key, number, text);
+  return {{"number", number}, {"text", text}, {"key", key}};
+}
+
+Results glazingBars() {
+  B_String key;
+  B_String slot;
+  P_hiwiener(22, 6, key, slot);
+  return {{"slot", slot}, {"key", key}};
+}
 
 Results timberNumbers() {
   B_String key;
@@ -109,6 +134,9 @@ Results fittingValues() {
 
 Screens constructionScreens() {
   return {
+      {"P_higlas02", "Glasarten", glassKinds},
+      {"P_hiausf02", "Dichtungen", gaskets},
+      {"P_hiwiener", "Sprossen im Glas", glazingBars},
       {"P_hikantel", "Kantelnummern", timberNumbers},
       {"P_hikntfor", "Kantelformen", timberForms},
       {"P_hikurz01", "Kurzbezeichnungen", shortDesignations},
