@@ -9,8 +9,8 @@
 #include "Z6Hi/common/ListDialog.h"
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
-#include "Z6Hi/common/profile_records.h"
 #include "Z6Hi/common/screen_texts.h"
+#include "Z6Hi/profiles/variant_records.h"
 
 namespace z6hi {
 namespace {
@@ -93,10 +93,11 @@ std::vector<Row> collectGroups(const B_String& system, B_String& positionBlock, 
   return rows;
 }
 
-// The start of a record of one of the group's own files; blanks when either is missing.
-B_String lookUp(const B_String& group, const B_String& ending, B_String key, short keyNumber,
-                int length) {
-  B_String record = B_Space(length);
+// A record of one of the group's own files; blanks when either is missing.
+template <class Record>
+Record lookUp(const B_String& group, const B_String& ending, B_String key, short keyNumber) {
+  Record record;
+  fillWithText(bufferOf(record), {});
   KeyedFile file;
   if (file.open(groupFilePath(group.trim(), ending)) == btr::kOk) {
     file.read(btr::kGetEqual, bufferOf(record), key, keyNumber);
@@ -105,17 +106,13 @@ B_String lookUp(const B_String& group, const B_String& ending, B_String key, sho
 }
 
 Row woodVariantRow(const B_String& group, const B_String& variant) {
-  constexpr short kVariantKind = 130;
   constexpr short kByNumber = 2;
-  constexpr int kLength = 121;
-  constexpr Field kText{17, 46};
-  constexpr Field kType{49, 49};
-  constexpr Field kValue{50, 54};
-  const B_String key = B_mkiS(kVariantKind) + B_mkiS(roundToShort(variant.val()));
-  const B_String record = lookUp(group, u"4.SH4 ", key, kByNumber, kLength);
-  return {group, variant, record[kText], record[kType], record[kValue]};
+  const B_String key = B_mkiS(WoodVariant::kIdentifier) + B_mkiS(roundToShort(variant.val()));
+  const auto record = lookUp<WoodVariant>(group, u"4.SH4 ", key, kByNumber);
+  return {group, variant, record.text, record.type, record.value};
 }
 
+// Not padded, unlike the class texts of F_f1sv_kunsttypumsetzen.
 B_String classTextOf(const B_String& digit) {
   constexpr const char16_t* kTexts[] = {u"",   u"1a", u"1b", u"1c", u"2",
                                         u"3a", u"3b", u"4",  u"5",  u"6"};
@@ -123,11 +120,8 @@ B_String classTextOf(const B_String& digit) {
 }
 
 Row pvcVariantRow(const B_String& group, const B_String& variant) {
-  constexpr int kLength = 60;
-  constexpr Field kText{21, 50};
-  constexpr Field kClass{51, 51};
-  const B_String record = lookUp(group, u".SPK ", (u"00" + variant.trim()).rightB(2), 0, kLength);
-  return {group, variant, record[kText], classTextOf(record[kClass])};
+  const auto record = lookUp<PvcVariant>(group, u".SPK ", (u"00" + variant.trim()).rightB(2), 0);
+  return {group, variant, record.text, classTextOf(record.classDigit)};
 }
 
 std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock, bool isWood) {

@@ -2,8 +2,8 @@
 
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
-#include "Z6Hi/common/profile_records.h"
 #include "Z6Hi/common/screen_texts.h"
+#include "Z6Hi/profiles/variant_records.h"
 #include "Z6Hi/selection/page_sources.h"
 
 namespace z6hi {
@@ -11,34 +11,6 @@ namespace {
 
 constexpr std::string_view kSource = "Z6Hi\\HIPRFSPV";
 constexpr int kMaterialTitles = 7;
-
-// The beginning of a profilsatz that holds a variant. Key 2: identifier, number.
-struct WoodVariant {
-  static constexpr short kIdentifier = 130;
-
-  ShortImage identifier;
-  B_FixString<14> unread1;
-  B_FixString<30> text;
-  ShortImage number;
-  B_FixString<1> type;
-  B_FixString<5> value;
-  B_FixString<67> unread2;
-};
-static_assert(sizeof(WoodVariant) == 242);
-
-// The record of the file .SPK. Key 0: code.
-struct PvcVariant {
-  // The variants lie between the records with these codes.
-  static constexpr char16_t kLowerBound[] = u"00";
-  static constexpr char16_t kUpperBound[] = u"\u00FE\u00FE";
-
-  B_FixString<2> code;
-  B_FixString<18> unread1;
-  B_FixString<30> text;
-  B_FixString<1> classDigit;
-  B_FixString<39> unread2;
-};
-static_assert(sizeof(PvcVariant) == 180);
 
 PagedHelp variantHelp(short list, short cells, int materialLine, int setUpLine) {
   return {.list = list,
