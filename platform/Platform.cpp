@@ -4,6 +4,7 @@
 #include "platform/runtime/blocks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/code_page.h"
+#include "platform/runtime/directories.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/random_files.h"
 #include "platform/screen/Canvas.h"
@@ -32,6 +33,7 @@ Platform::~Platform() {
   cancelFault();
   closeAllKeyedFiles();
   closeAllRandomFiles();
+  forgetDirectoryScan();
   forgetServices();
   forgetSketches();
   releaseAllBlocks();

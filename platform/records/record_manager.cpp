@@ -5,6 +5,7 @@
 
 #include "platform/records/Cursor.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/directories.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/paths.h"
 
@@ -43,6 +44,14 @@ btr::Result close(B_String& block) {
 btr::Result deliver(ConstBuffer image, Buffer buffer) {
   const std::size_t length = copyWhatFits(image, buffer);
   return {length < image.size() ? btr::kBufferTooShort : btr::kOk, length};
+}
+
+// The list waits in the position block, so it cannot change between the two calls.
+btr::Result listFiles(B_String& block, Buffer buffer, const B_String& mask) {
+  if (!buffer.empty()) return deliver(bufferOf(block), buffer);
+  block = {};
+  for (const B_String& name : matchingFiles(mask)) block += block.empty() ? name : u"|" + name;
+  return {btr::kOk, bufferOf(block).size()};
 }
 
 btr::Result read(Cursor& cursor, short operation, Buffer buffer, B_String& key, short keyNumber) {
@@ -95,6 +104,7 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
   using namespace platform;
   if (operation == btr::kClose) return close(positionBlock);
   if (const short status = injectedStatus(Call::keyedFile)) return {status};
+  if (operation == btr::kListFiles) return listFiles(positionBlock, buffer, key);
   try {
     if (operation == btr::kOpen) {
       open(positionBlock, key, keyNumber);

@@ -26,6 +26,11 @@ inline constexpr short kGetLast = 13;
 inline constexpr short kGetPosition = 22;  // into the first four characters of the buffer
 inline constexpr short kGetDirect = 23;    // by the position that the buffer begins with
 
+// Lists files, in two calls on one position block that needs no open. The first has a mask as its
+// key and no buffer, and answers with the length of the list. The second delivers the list: the
+// names without their directory, with "|" between them.
+inline constexpr short kListFiles = 3008;
+
 // Added to one of the operations 5 to 13.
 inline constexpr short kKeyOnly = 50;      // sets the position and leaves the buffer alone
 inline constexpr short kNoWaitLock = 200;  // locks the record until the next write, lock or close

@@ -55,3 +55,13 @@ short B_cvi(const B_String& image) { return numberOf<short>(image); }
 std::int32_t B_cvl(const B_String& image) { return numberOf<std::int32_t>(image); }
 float B_cvs(const B_String& image) { return numberOf<float>(image); }
 double B_cvd(const B_String& image) { return numberOf<double>(image); }
+
+std::vector<B_String> StringToTokenList(const B_String& text, char16_t separator) {
+  std::vector<B_String> pieces;
+  for (std::u16string_view rest = text.view();;) {
+    const std::size_t end = rest.find(separator);
+    pieces.emplace_back(rest.substr(0, end));
+    if (end == std::u16string_view::npos) return pieces;
+    rest.remove_prefix(end + 1);
+  }
+}

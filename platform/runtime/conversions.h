@@ -1,7 +1,8 @@
-// Numbers as text and as images. Nothing here depends on the locale.
+// Numbers as text and as images, and texts as lists. Nothing here depends on the locale.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "basis/B_String.h"
 
@@ -22,3 +23,6 @@ short B_cvi(const B_String& image);
 std::int32_t B_cvl(const B_String& image);
 float B_cvs(const B_String& image);
 double B_cvd(const B_String& image);
+
+// The pieces between the separators, the empty ones included.
+std::vector<B_String> StringToTokenList(const B_String& text, char16_t separator);

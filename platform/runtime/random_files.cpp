@@ -79,11 +79,17 @@ class RandomFile {
       fillWithText(buffer.subspan(count - count % sizeof(char16_t)), {});
       return;
     }
-    std::vector<unsigned char> bytes(recordLength_);
-    bytes.resize(readAt(offsetOf(record), std::as_writable_bytes(std::span(bytes))));
-    std::u16string text(bytes.size(), u' ');
-    std::ranges::transform(bytes, text.begin(), basis::characterOf);
-    fillWithText(buffer, text);
+    fillWithText(buffer, readCharacters(offsetOf(record), recordLength_));
+  }
+
+  B_String readLine() {
+    constexpr int kLongestLine = 4096;
+    std::u16string line = readCharacters(nextLine_, kLongestLine);
+    const std::size_t end = line.find(u'\n');
+    nextLine_ += static_cast<std::int64_t>(end == std::u16string::npos ? line.size() : end + 1);
+    line.resize(std::min(end, line.size()));
+    if (line.ends_with(u'\r')) line.pop_back();
+    return line;
   }
 
   void write(std::int32_t record, ConstBuffer buffer) {
@@ -140,6 +146,14 @@ class RandomFile {
     return static_cast<std::size_t>(count);
   }
 
+  std::u16string readCharacters(std::int64_t offset, int count) const {
+    std::vector<unsigned char> bytes(count);
+    bytes.resize(readAt(offset, std::as_writable_bytes(std::span(bytes))));
+    std::u16string text(bytes.size(), u' ');
+    std::ranges::transform(bytes, text.begin(), basis::characterOf);
+    return text;
+  }
+
   void writeOrRestore(std::int64_t offset, ConstBuffer buffer) const {
     const std::int64_t sizeBefore = size();
     std::vector<std::byte> before(buffer.size());
@@ -154,6 +168,7 @@ class RandomFile {
   std::filesystem::path path_;
   OpenMode mode_;
   int recordLength_;
+  std::int64_t nextLine_ = 0;
   Descriptor file_;  // not open while the file does not exist
 };
 
@@ -187,7 +202,7 @@ void B_open(const B_String& mode, short number, const B_String& path, int record
   platform::raiseInjectedFault(platform::Call::plainFile);
   if (number < 1) B_throw(kBadFileNumber);
   if (openFiles.contains(number)) B_throw(kFileAlreadyOpen);
-  if (recordLength < 1) B_throw(kBadRecordLength);
+  if (recordLength < 1 && mode != u"I") B_throw(kBadRecordLength);
   openFiles.try_emplace(number, platform::resolvePath(path), platform::parseMode(mode),
                         recordLength);
 }
@@ -202,6 +217,8 @@ std::int32_t B_lof(short number) {
 void B_getk(short number, std::int32_t record, Buffer buffer) {
   fileFor(number).read(record, buffer);
 }
+
+B_String B_fxscanf_cpp(short number) { return fileFor(number).readLine(); }
 
 void B_putk(short number, std::int32_t record, ConstBuffer buffer) {
   fileFor(number).write(record, buffer);

@@ -12,6 +12,9 @@
 // The lowest file number that is not in use.
 short B_freefile();
 
+// The record length of a file that is read line by line.
+inline constexpr int kNoRecords = -1;
+
 // Opens a file under `number`. `mode` is "R", "I" or "RANDOM", the last optionally followed by
 // "|ACCESS" and "|LOCK" clauses, each with "|READ", "|WRITE" or both.
 //
@@ -28,6 +31,10 @@ std::int32_t B_lof(short number);
 
 // Reads record `record`, counted from 1. What lies past the end of the file reads as blanks.
 void B_getk(short number, std::int32_t record, Buffer buffer);
+
+// Reads the next line, one byte a character, without its line end; "" at the end of the file.
+// A line of more than 4096 characters comes in pieces.
+B_String B_fxscanf_cpp(short number);
 
 // Writes record `record` through to the disk. A write that fails leaves the file as it was.
 void B_putk(short number, std::int32_t record, ConstBuffer buffer);

@@ -269,21 +269,23 @@ void P_f1liste1_auswahlsuchen(const B_String& selection, const B_String& token, 
   columns(0).zeile(row).text = selection.contains(token) ? kMark : u"";
 }
 
-void P_f1liste_auswahlmerken(short row, short column, short& count, B_String& selection,
+void P_f1liste_auswahlmerken(short row, const B_String& entry, int& count, B_String& selection,
                              B_Array<liste>& columns) {
-  constexpr int kCountWidth = 4;
-  const B_String entry = columns(column).zeile(row).text.str().rTrim();
   if (entry.empty()) return;
   const B_String token = u"|" + entry + u"|";
-  B_String entries = u"|" + selection.rTrim().midB(kCountWidth + 2);
-  if (const int at = entries.inStrB(token)) {
-    entries = entries.leftB(at) + entries.midB(at + token.len());
-    count = static_cast<short>(std::max(count - 1, 0));
-  } else {
+  B_String entries = u"|" + selection.rTrim().midB(kSelectionCountWidth + 2);
+  if (!entries.contains(token)) {
     entries += entry + u"|";
     ++count;
+  } else {
+    // Several rows may share an entry, and marking them all lists it for each.
+    for (int at = entries.inStrB(token); at > 0; at = entries.inStrB(token, at)) {
+      entries = entries.leftB(at) + entries.midB(at + token.len());
+      count = std::max(count - 1, 0);
+    }
   }
-  selection = B_Str(count).rightAligned(kCountWidth) + entries;
+  selection =
+      B_Str(std::min(count, kLargestSelectionCount)).rightAligned(kSelectionCountWidth) + entries;
   P_f1liste1_auswahlsuchen(selection, token, row, columns);
   drawRow(columns, 0, 0, row, false);
 }

@@ -95,12 +95,14 @@ void P_f1liste_loescheknopf(const Rect& area, short colour);
 void P_loeschebereich(const Rect& area);
 
 // A selection is a count in 4 characters, "|", and each marked entry followed by "|".
+inline constexpr int kSelectionCountWidth = 4;
+inline constexpr int kLargestSelectionCount = 9999;  // also stands for any larger one
 
 // Marks the row when `token` ("|", the entry, "|") occurs in the selection, else clears its mark.
 // The mark shows when the row is next written.
 void P_f1liste1_auswahlsuchen(const B_String& selection, const B_String& token, short row,
                               B_Array<liste>& columns);
-// Adds the entry in the row's cell of `column` to the selection or takes it out, shows the row's
-// mark, and keeps `count` and the selection's own count in step. A blank cell changes nothing.
-void P_f1liste_auswahlmerken(short row, short column, short& count, B_String& selection,
+// Adds the row's entry to the selection or takes it out, shows the row's mark, and keeps `count`
+// and the selection's own count in step. An empty entry changes nothing.
+void P_f1liste_auswahlmerken(short row, const B_String& entry, int& count, B_String& selection,
                              B_Array<liste>& columns);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// The free memory in bytes, saturated.
+std::int32_t B_fre();
