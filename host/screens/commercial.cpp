@@ -1,6 +1,7 @@
 #include "Z6Hi/commercial/HIARTKOU.h"
 #include "Z6Hi/commercial/HILIESTD.h"
 #include "Z6Hi/commercial/HIMWST0.h"
+#include "Z6Hi/commercial/HIPFTEXT.h"
 #include "Z6Hi/commercial/HISTDSZT.h"
 #include "Z6Hi/commercial/HISTMENG.h"
 #include "Z6Hi/commercial/HITEILRE.h"
@@ -24,6 +25,14 @@ Results quantityUnits() {
   B_String key;
   P_himengeinheit(y, x, args, key);
   return {{"short name", args(1)}, {"long name", args(2)}, {"code", args(5)}, {"key", key}};
+}
+
+Results standardTexts() {
+  B_String key;
+  B_String kind = u"H";
+  B_String choice = u"   3|T1|T4|T17|";
+  P_hipftext(21, 5, key, kind, 1, 0, choice);
+  return {{"choice", choice}, {"key", key}};
 }
 
 Results partialInvoices() {
@@ -130,6 +139,7 @@ Results kindsOfPriceList() {
 Screens commercialScreens() {
   return {
       {"P_himengeinheit", "Mengeneinheiten", quantityUnits},
+      {"P_hipftext", "Standardtexte ankreuzen", standardTexts},
       {"P_hiteilrechnung", "Teilrechnungen eines Auftrags", partialInvoices},
       {"P_ChooseLieferart", "Lieferarten", deliveryKinds},
       {"P_hiliefstd", "Lieferstandards", deliveryStandards},
