@@ -120,10 +120,10 @@ class FileChooser : Request {
   }
 
   void fillRow(short row) {
-    const ListedFile* file = listing_.fileAt(page_, row);
+    const std::optional<ListedFile> file = listing_.fileAt(page_, row);
     dialog_.setCell(kTickColumn, row, {});
-    dialog_.setRow(row, {file != nullptr ? nameCell(file->name) : u""});
-    if (file == nullptr || dialog_.cell(kNameColumn, row).isBlank()) return;
+    dialog_.setRow(row, {file ? nameCell(file->name) : u""});
+    if (!file || dialog_.cell(kNameColumn, row).isBlank()) return;
 
     if (hasTicks()) setTick(dialog_, row, auswahl, file->name);
     // The file's own name is used because a cut one does not always lead back to it.
@@ -196,7 +196,7 @@ class FileChooser : Request {
   }
 
   void toggleCursorRow() {
-    if (const ListedFile* file = listing_.fileAt(page_, dialog_.row)) {
+    if (const std::optional<ListedFile> file = listing_.fileAt(page_, dialog_.row)) {
       P_f1liste_auswahlmerken(dialog_.row, file->name.rTrim(), ticked_, auswahl, dialog_.columns);
     }
     P_statuszeile(u"#" + tickPart(), {});

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Z6Hi/system/HIDIR01_files.h"
+#include "basis/B_Error.h"
 #include "platform/records/record_manager.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/directories.h"
@@ -21,30 +22,23 @@ B_String recordManagersList(B_String mask) {
   return read.status == btr::kOk ? list : B_String();
 }
 
-std::vector<B_String> namesOf(const std::vector<ListedFile>& files) {
-  std::vector<B_String> names(files.size());
-  std::ranges::transform(files, names.begin(), &ListedFile::name);
-  return names;
-}
-
 }  // namespace
 
-ListedFile NameCut::operator()(B_String fileName) const {
-  B_String name =
-      keepsWholeName
-          ? fileName
-          : fileName.midB(start, std::max(endOfStem(fileName) - start - leftOffBeforeDot, 0));
-  return {std::move(name), std::move(fileName)};
+std::u16string_view NameCut::operator()(const B_String& fileName) const {
+  if (keepsWholeName) return fileName.view();
+  if (start < 1) B_throw(kIllegalCall);
+  const int length = std::max(endOfStem(fileName) - start - leftOffBeforeDot, 0);
+  return fileName.view().substr(std::min(start - 1, fileName.len()), length);
 }
 
-std::vector<ListedFile> DirectoryScan::read(int first, int count) {
+std::vector<B_String> DirectoryScan::read(int first, int count) {
   if (nextNumber_ == 0 || nextNumber_ > first) {
     nextNumber_ = 0;
     advanceFrom(B_dpathEx(request_.mask, request_.searchOption));
   }
-  std::vector<ListedFile> files;
-  while (next_ && std::ssize(files) < count) {
-    if (nextNumber_ >= first) files.push_back(std::move(*next_));
+  std::vector<B_String> files;
+  while (hasMore() && std::ssize(files) < count) {
+    if (nextNumber_ >= first) files.push_back(std::move(next_));
     advanceFrom(B_dpathEx(request_.searchOption));
   }
   return files;
@@ -52,31 +46,26 @@ std::vector<ListedFile> DirectoryScan::read(int first, int count) {
 
 void DirectoryScan::advanceFrom(B_String fileName) {
   ++nextNumber_;
-  while (!fileName.empty()) {
-    next_ = request_.cut(std::move(fileName));
-    if (isListed(*next_)) return;
-    fileName = B_dpathEx(request_.searchOption);
-  }
-  next_.reset();
+  next_ = std::move(fileName);
+  while (hasMore() && !isListed(next_)) next_ = B_dpathEx(request_.searchOption);
 }
 
-bool DirectoryScan::isListed(const ListedFile& file) const {
+bool DirectoryScan::isListed(const B_String& fileName) const {
   return request_.companionSuffix.isBlank() ||
-         B_anyFileMatches(request_.companionPrefix + file.name.rTrim() +
+         B_anyFileMatches(request_.companionPrefix + B_String(request_.cut(fileName)).rTrim() +
                           request_.companionSuffix.rTrim());
 }
 
-FileListing::FileListing(const B_String& mask, const NameCut& cut) {
-  for (B_String& fileName : StringToTokenList(recordManagersList(mask), u'|')) {
-    if (!fileName.isBlank()) held_.push_back(cut(std::move(fileName)));
-  }
+FileListing::FileListing(const B_String& mask, const NameCut& cut)
+    : cut_(cut), held_(StringToTokenList(recordManagersList(mask), u'|')) {
+  std::erase_if(held_, [](const B_String& fileName) { return fileName.isBlank(); });
 }
 
 FileListing::FileListing(DirectoryScan::Request request, int chunkSize)
-    : scan_(std::in_place, std::move(request)), chunkSize_(chunkSize) {
+    : cut_(request.cut), scan_(std::in_place, std::move(request)), chunkSize_(chunkSize) {
   holdChunk(1);
-  if (isHeldWhole() && !std::ranges::is_sorted(held_, {}, &ListedFile::name)) {
-    std::ranges::stable_sort(held_, {}, &ListedFile::name);
+  if (isHeldWhole() && !std::ranges::is_sorted(held_, {}, cut_)) {
+    std::ranges::stable_sort(held_, {}, cut_);
   }
 }
 
@@ -93,9 +82,18 @@ void FileListing::holdChunk(int first) {
   hasMore_ = scan_->hasMore();
 }
 
-const ListedFile* FileListing::fileAt(int page, int row) const {
+std::optional<ListedFile> FileListing::fileAt(int page, int row) const {
   const int number = (page - 1) * kFilesPerPage + row;
-  return number >= first_ && number <= count() ? &held_[number - first_] : nullptr;
+  if (number < first_ || number > count()) return std::nullopt;
+  const B_String& fileName = held_[number - first_];
+  return ListedFile{B_String(cut_(fileName)), fileName};
+}
+
+std::vector<B_String> FileListing::namesOf(const std::vector<B_String>& fileNames) const {
+  std::vector<B_String> names;
+  names.reserve(fileNames.size());
+  for (const B_String& fileName : fileNames) names.emplace_back(cut_(fileName));
+  return names;
 }
 
 std::vector<B_String> FileListing::heldNames() const { return namesOf(held_); }

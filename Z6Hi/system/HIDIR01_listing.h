@@ -8,18 +8,13 @@
 
 namespace z6hi {
 
-struct ListedFile {
-  B_String name;  // as it is shown, sorted and ticked
-  B_String fileName;
-};
-
-// How a file's name becomes the listed one.
+// How a file's name becomes the one that is shown, sorted and ticked.
 struct NameCut {
   bool keepsWholeName = true;
   int start = 1;
   int leftOffBeforeDot = 0;
 
-  ListedFile operator()(B_String fileName) const;
+  std::u16string_view operator()(const B_String& fileName) const;
 };
 
 // The platform's directory scan, read one file ahead so that its end is known in time.
@@ -35,19 +30,24 @@ class DirectoryScan {
 
   explicit DirectoryScan(Request request) : request_(std::move(request)) {}
 
-  // At most `count` files from number `first` on. Going back starts the scan anew.
-  std::vector<ListedFile> read(int first, int count);
+  // The names of at most `count` files from number `first` on. Going back starts the scan anew.
+  std::vector<B_String> read(int first, int count);
   // Whether a file follows those that were read last.
-  bool hasMore() const { return next_.has_value(); }
+  bool hasMore() const { return !next_.empty(); }
 
  private:
   // Moves on to the first listed file from this name of the scan on.
   void advanceFrom(B_String fileName);
-  bool isListed(const ListedFile& file) const;
+  bool isListed(const B_String& fileName) const;
 
   Request request_;
-  std::optional<ListedFile> next_;
+  B_String next_;
   int nextNumber_ = 0;  // 0 before the scan has started
+};
+
+struct ListedFile {
+  B_String name;
+  B_String fileName;
 };
 
 class FileListing {
@@ -61,8 +61,8 @@ class FileListing {
 
   // Brings in the chunk of this page, unless it is held.
   void holdPage(int page);
-  // The file in a row of a page that is held; null for an empty row.
-  const ListedFile* fileAt(int page, int row) const;
+  // The file in a row of a page that is held; nothing for an empty row.
+  std::optional<ListedFile> fileAt(int page, int row) const;
 
   // The number of the last file held.
   int count() const { return first_ - 1 + static_cast<int>(held_.size()); }
@@ -76,11 +76,13 @@ class FileListing {
  private:
   bool isHeldWhole() const { return first_ == 1 && !hasMore_; }
   void holdChunk(int first);
+  std::vector<B_String> namesOf(const std::vector<B_String>& fileNames) const;
 
+  NameCut cut_;
   std::optional<DirectoryScan> scan_;
   int chunkSize_ = 0;
-  std::vector<ListedFile> held_;
-  int first_ = 1;  // the number of the first file held
+  std::vector<B_String> held_;  // file names
+  int first_ = 1;               // the number of the first file held
   bool hasMore_ = false;
 };
 

@@ -61,7 +61,8 @@ std::string toUtf8(const B_String& text) {
 }
 
 B_String fromUtf8(std::string_view utf8) {
-  std::u16string text;
+  std::u16string text(utf8.size(), u' ');
+  std::size_t length = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     char32_t unicode = static_cast<unsigned char>(utf8[at++]);
     if (unicode >= 0x80) {
@@ -71,8 +72,9 @@ B_String fromUtf8(std::string_view utf8) {
       }
       if (unicode < 0x80) unicode = U'?';
     }
-    text += characterFor(unicode);
+    text[length++] = characterFor(unicode);
   }
+  text.resize(length);
   return text;
 }
 

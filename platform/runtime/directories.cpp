@@ -1,14 +1,12 @@
 #include "platform/runtime/directories.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <limits>
-#include <memory>
 
+#include "platform/runtime/DirectoryReader.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/paths.h"
@@ -71,23 +69,51 @@ class Mask {
   B_String lower_;
 };
 
-bool isRegularFile(DIR* directory, const dirent& entry) {
-  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return entry.d_type == DT_REG;
-  struct stat status {};
-  return ::fstatat(::dirfd(directory), entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
-}
-
-std::vector<B_String> filesIn(const B_String& path) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(resolvePath(path).c_str()),
-                                                      ::closedir);
+std::vector<B_String> filesIn(const B_String& directory) {
   std::vector<B_String> names;
-  if (!directory) return names;
-  while (const dirent* entry = ::readdir(directory.get())) {
-    if (isRegularFile(directory.get(), *entry) && std::strpbrk(entry->d_name, "|\\") == nullptr) {
-      names.push_back(fromUtf8(entry->d_name));
-    }
+  for (DirectoryReader entry(resolvePath(directory)); entry.next();) {
+    const std::string_view name = entry.name();
+    const bool holdsSeparator =
+        std::ranges::any_of(name, [](char byte) { return byte == '|' || byte == '\\'; });
+    if (entry.isRegularFile() && !holdsSeparator) names.push_back(fromUtf8(name));
   }
   return names;
+}
+
+std::size_t commonStartLength(const std::vector<B_String>& names) {
+  View common = names.empty() ? View() : names.front().view();
+  for (const B_String& name : names) {
+    common = View(common.begin(), std::ranges::mismatch(common, name.view()).in1);
+  }
+  return common.size();
+}
+
+// Eight characters in one number that orders as they do, ties aside.
+std::uint64_t sortKeyOf(View text) {
+  std::uint64_t key = 0;
+  bool exact = true;
+  for (std::size_t at = 0; at < sizeof key; ++at) {
+    const char16_t character = at < text.size() ? text[at] : u'\0';
+    exact = exact && character < 0xFF;
+    key = key << 8 | (exact ? character : 0xFF);
+  }
+  return key;
+}
+
+// Comparing the strings themselves would take several times as long as reading the directory.
+std::vector<B_String> sorted(std::vector<B_String> names) {
+  using Keyed = std::pair<std::uint64_t, B_String*>;
+  const std::size_t skipped = commonStartLength(names);
+  std::vector<Keyed> order;
+  order.reserve(names.size());
+  for (B_String& name : names) order.emplace_back(sortKeyOf(name.view().substr(skipped)), &name);
+  std::ranges::sort(order, [](const Keyed& a, const Keyed& b) {
+    return a.first != b.first ? a.first < b.first : a.second->view() < b.second->view();
+  });
+  std::vector<B_String> result;
+  result.reserve(names.size());
+  for (const Keyed& entry : order) result.push_back(std::move(*entry.second));
+  return result;
 }
 
 struct Scan {
@@ -104,8 +130,7 @@ std::vector<B_String> upperCaseNamesIn(const B_String& directory) {
   raiseInjectedFault(Call::plainFile);
   std::vector<B_String> names = filesIn(directory);
   for (B_String& name : names) name = name.uCase();
-  std::ranges::sort(names, {}, &B_String::view);
-  return names;
+  return sorted(std::move(names));
 }
 
 bool hasMatch(const std::vector<B_String>& upperCaseNames, const Mask& mask) {
@@ -123,8 +148,7 @@ std::vector<B_String> matchingFiles(const B_String& mask) {
   const Mask sought(mask);
   std::vector<B_String> names = filesIn(sought.directory());
   std::erase_if(names, [&](const B_String& name) { return !sought.matches(name.view()); });
-  std::ranges::sort(names, {}, &B_String::view);
-  return names;
+  return sorted(std::move(names));
 }
 
 void forgetDirectoryScan() { scan.reset(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/DirectoryReader.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
 
@@ -20,12 +21,11 @@ fs::path matchingEntry(const fs::path& directory, const fs::path& name) {
   if (isPresent(directory / name)) return name;
   const B_String sought = fromUtf8(name.native()).uCase();
   fs::path match;
-  std::error_code error;
-  for (fs::directory_iterator entry(directory.empty() ? "." : directory, error);
-       !error && entry != fs::directory_iterator(); entry.increment(error)) {
-    const fs::path candidate = entry->path().filename();
-    if (fromUtf8(candidate.native()).uCase() == sought && (match.empty() || candidate < match)) {
-      match = candidate;
+  for (DirectoryReader entry(directory); entry.next();) {
+    const B_String candidate = fromUtf8(entry.name());
+    if (candidate.len() == sought.len() && candidate.uCase() == sought &&
+        (match.empty() || entry.name() < match.native())) {
+      match = entry.name();
     }
   }
   return match.empty() ? name : match;

@@ -153,6 +153,9 @@ TEST_F(FileChooser, TicksAreTakenOverShownAndToggledByTheStoredName) {
   EXPECT_THAT(screens()[1], ContainsRegex("Seite 1-2 .*:   3/  17"));
   EXPECT_EQ(choose("down click:F7= space enter", with), u"  16|" + namesOf(2, 17));
   EXPECT_EQ(choose("down click:F8= space enter", with), u"   1|F01.DAT|");
+
+  givenFile("F01.BAK", "");
+  EXPECT_EQ(choose("f7 space enter", {.mask = "F01.*", .nameWidth = 8, .ticks = 1}), u"   0|");
 }
 
 TEST_F(FileChooser, TheStarMeansEveryFileOfTheWholeListing) {
