@@ -48,6 +48,12 @@ enum class Colour {
   text = 77,
   headingText = 79,
   headingBand = 80,
+  sketchOutline = 90,
+  openingLine = 91,
+  sketchDetail = 92,
+  shapeBackground = 102,
+  sketchGuide = 107,
+  sketchAccent = 108,
 };
 
 inline short colour(Colour role) { return context().GetFarbeI()(static_cast<int>(role)); }

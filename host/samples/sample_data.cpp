@@ -1,5 +1,7 @@
 #include "host/samples/sample_data.h"
 
+#include "host/samples/drawings.h"
+
 namespace host {
 
 void writeSampleData(const std::filesystem::path& directory) {
@@ -7,6 +9,7 @@ void writeSampleData(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory / folder);
   }
   writeSampleTables(directory);
+  writeSampleDrawings(directory);
 }
 
 }  // namespace host

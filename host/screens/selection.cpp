@@ -1,11 +1,13 @@
 #include "Z6Hi/common/context.h"
 #include "Z6Hi/selection/HIPRFEL.h"
+#include "Z6Hi/selection/HIPRFET.h"
 #include "Z6Hi/selection/HIPRFET_price_tables.h"
 #include "Z6Hi/selection/HIPRFEV.h"
 #include "Z6Hi/selection/HIPRFFLS.h"
 #include "Z6Hi/selection/HIPRFHAL.h"
 #include "Z6Hi/selection/HIPV1.h"
 #include "host/screens/paged_help.h"
+#include "host/screens/sketch_screens.h"
 
 namespace host {
 namespace {
@@ -56,6 +58,11 @@ Results priceList() {
 
 B_String evTypes(HelpField& f) { return F_f1ev_kunst(1, f.current, f.x, f.y, f.flag); }
 
+B_String tradeArticles(HelpField& f) {
+  const auto allowed = B_Array<tzulaessigetypen>::from(1, {{3, 4}, {5, 2}});
+  return F_f1et_handel(u"H", 2, allowed, f.current, f.x, f.y, f.rows, f.typed, f.flag);
+}
+
 }  // namespace
 
 Screens selectionScreens() {
@@ -71,6 +78,9 @@ Screens selectionScreens() {
       {"F_f1et_preistabelle", "Preistabelle", pagedHelp(priceTable)},
       {"P_hipv1", "Preisliste", priceList},
       {"F_f1ev_kunst", "EV-Typen Kunststoff", pagedHelp(evTypes)},
+      {"F_f1et_handel", "Handelsartikel Holz", pagedHelp(tradeArticles, {.y = 30, .rows = 9})},
+      {"P_hiform01_formbild", "Fensterformen", showStoredShapes},
+      {"P_hiskizze_listezeichnen", "Profilskizzen", chooseSketch},
   };
 }
 

@@ -12,8 +12,9 @@ Z_Global* active = nullptr;
 B_Array<short> standardColours() {
   using namespace platform;
   constexpr std::pair<int, Colour> kRoles[] = {
-      {5, kHighlightText}, {6, kHighlight},  {15, kButtonFace}, {73, kRule},
-      {74, kPaper},        {75, kTitleText}, {76, kTitleBar},   {80, kHeadingBand}};
+      {5, kHighlightText}, {6, kHighlight},      {15, kButtonFace},  {73, kRule},      {74, kPaper},
+      {75, kTitleText},    {76, kTitleBar},      {80, kHeadingBand}, {91, kHighlight}, {92, kBrass},
+      {102, kGlass},       {107, kDisabledText}, {108, kHighlight}};
   B_Array<short> table(0, 127);
   for (short& entry : table) entry = kInk;
   for (const auto& [entry, colour] : kRoles) table(entry) = colour;

@@ -25,6 +25,8 @@ constexpr std::array<std::uint32_t, kDesktop + 1> kPalette = {
     0xEEF1F4,  // kButtonFace
     0xAAB4BE,  // kDisabledText
     0xB9C3CC,  // kShadow
+    0xE3F0F8,  // kGlass
+    0xA5691B,  // kBrass
     0xD5DCE2,  // kDesktop
 };
 

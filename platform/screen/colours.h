@@ -22,6 +22,8 @@ enum Colour : short {
   kButtonFace,
   kDisabledText,
   kShadow,
+  kGlass,
+  kBrass,
   kDesktop,
 };
 
