@@ -68,8 +68,7 @@ class ArticleSource : public NumberedSource {
     const listeauftr& texts = page.columns(kDesignationColumn);
     const int top = texts.topOfRow(row, page.rowHeight);
     clearSketchBox(sketches.x1, sketches.topOfRow(row, page.rowHeight));
-    P_graf_malerechteck({texts.x1 + 1, top + 1, texts.x2 - 1, top + 40},
-                        colour(Colour::background));
+    P_graf_malerechteck({texts.x1, top + 1, texts.x2 - 1, top + 40}, colour(Colour::background));
   }
 
   std::optional<B_String> choice(const Page& page, short row) const override {

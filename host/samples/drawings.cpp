@@ -32,6 +32,8 @@ B_String articleRecordOf(const TradeArticle& article) {
 
 std::vector<TradeArticle> readArticles() {
   const toml::table content = tableNamed("trade_articles.toml");
+  // At this scale 94 units by 94 just fill a row's sketch box.
+  const std::vector<short> halfSize = {trade::kExtent, 0, 0, 0, 0, 0, 0, 94, 0};
   std::vector<TradeArticle> articles;
   for (const toml::node& node : elementsOf(content["article"])) {
     const Node entry(node);
@@ -41,7 +43,7 @@ std::vector<TradeArticle> readArticles() {
       article.designations.push_back(stringOf(Node(line)));
     }
     auto elements = rowsOf(content["sketch"][entry["sketch"].value_or("")]);
-    elements.insert(elements.begin(), {trade::kExtent, 0, 0, 0, 0, 0, 0, 94, 68});
+    elements.insert(elements.begin(), halfSize);
     elements.push_back({trade::kEnd, 0});
     article.sketch = {sketchRecordOf(elements)};
     articles.push_back(article);

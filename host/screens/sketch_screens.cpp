@@ -31,7 +31,7 @@ class SketchChooser {
     B_Array<listtexthiskizz> cells(1, 2 * kRows);
     for (int row = 0; row < kRows; ++row) {
       cells(2 * row + 1).rect = ShortRect::of({kLeft, topOf(row), kMiddle - 8, topOf(row) + 14});
-      cells(2 * row + 2).rect = ShortRect::of({kMiddle, topOf(row), kRight, topOf(row) + 14});
+      cells(2 * row + 2).rect = ShortRect::of({kMiddle, topOf(row), kRight - 1, topOf(row) + 14});
     }
     const int top = topOf(kRows) + 1;
     buttons_(kPageBackButton).rect = ShortRect::of({kRight - 50, top, kRight - 26, top + 11});
@@ -39,7 +39,7 @@ class SketchChooser {
     buttons_(kEnterButton).rect = ShortRect::of({kLeft + 3, top, kLeft + 59, top + 11});
     P_hiskizze_listezeichnen(
         0, kRows, 2, kEnterButton, buttons_, B_Array<short>::from(1, {11, 30}), cells, {},
-        B_Array<B_String>::from(0, {u"Profilskizzen", u"Name", u"Bezeichnung", u"Abb"}));
+        B_Array<B_String>::from(0, {u"Profilskizzen", u"Name", u"Profil", u"Abb"}));
   }
   SketchChooser(const SketchChooser&) = delete;
   SketchChooser& operator=(const SketchChooser&) = delete;
@@ -133,6 +133,7 @@ Results showStoredShapes() {
   constexpr int kPerRow = 5;
   activeLayer().AddDialog({90, 130, 549, 305}, u"Fensterformen");
   const AtExit removeDialog([] { activeLayer().RemoveDialog(); });
+  activeLayer().CreateGrafikFenster({96, 151, 543, 299}, ZLayer::GetGrafikID(), kWindowColourCode);
 
   short error = 0;
   for (int place = 0; const B_String name : kNames) {

@@ -44,6 +44,7 @@ short paletteEntryOf(short colour) {
 }
 
 // A character advances by 8 pixels whatever its height, so each height has its own proportions.
+// A capital umlaut must fit into a list row, or its dots outlive the text that replaces it.
 struct FontShape {
   int advance;
   double width;
@@ -53,7 +54,7 @@ struct FontShape {
 
 FontShape shapeFor(int size) {
   if (size <= 8) return {kCharacterWidth / 2, 6.8, 7.5, 6.5};
-  if (size < kCellHeight - 1) return {kCharacterWidth, 12.0, 9.2, 8.0};
+  if (size < kCellHeight - 1) return {kCharacterWidth, 12.0, 8.6, 8.0};
   return {kCharacterWidth, 12.6, 11.6, 11.0};
 }
 
