@@ -44,17 +44,24 @@ short paletteEntryOf(short colour) {
 }
 
 // A character advances by 8 pixels whatever its height, so each height has its own proportions.
-// A capital umlaut must fit into a list row, or its dots outlive the text that replaces it.
 struct FontShape {
   int advance;
   double width;
   double height;
   double baseline;
+  // Keeps the dots of a capital umlaut inside the text's box; they would outlive the text
+  // otherwise.
+  double umlautDrop = 0;
+
+  double baselineOf(int code) const {
+    constexpr std::array kCapitalUmlauts = {0x8E, 0x99, 0x9A};
+    return baseline + (std::ranges::count(kCapitalUmlauts, code) > 0 ? umlautDrop : 0);
+  }
 };
 
 FontShape shapeFor(int size) {
   if (size <= 8) return {kCharacterWidth / 2, 6.8, 7.5, 6.5};
-  if (size < kCellHeight - 1) return {kCharacterWidth, 12.0, 8.6, 8.0};
+  if (size < kCellHeight - 1) return {kCharacterWidth, 12.0, 9.2, 8.0, 0.5};
   return {kCharacterWidth, 12.6, 11.6, 11.0};
 }
 
@@ -217,7 +224,7 @@ void Canvas::text(Point topLeft, const B_String& text, short ink, short paper, i
       glyph.character = character;
       textPlane_.put(glyph);
       glyphs.push_back({Painter::glyphFor(font, character), static_cast<double>(glyph.at.x),
-                        topLeft.y + shape.baseline});
+                        topLeft.y + shape.baselineOf(code)});
     }
     glyph.at.x += shape.advance;
   }

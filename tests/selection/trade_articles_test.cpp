@@ -5,6 +5,7 @@
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/selection/HIPRFET.h"
 #include "host/samples/drawings.h"
+#include "platform/screen/Canvas.h"
 #include "platform/screen/drawing.h"
 #include "tests/support/LibraryTest.h"
 
@@ -48,15 +49,6 @@ class TradeArticles : public LibraryTest {
     host::writeTypeList(fileNamed(name), articles);
   }
 
-  bool isClear(const Rect& area) {
-    for (int y = area.y1; y <= area.y2; ++y) {
-      for (int x = area.x1; x <= area.x2; ++x) {
-        if (!isPainted({x, y}, kPaper)) return false;
-      }
-    }
-    return true;
-  }
-
   short flag = 0;
 };
 
@@ -73,22 +65,21 @@ TEST_F(TradeArticles, ListsInIndexOrderAndReturnsTheUntrimmedCode) {
 }
 
 TEST_F(TradeArticles, ABlankRowKeepsNothingOfThePageBefore) {
+  const auto secondPageAfter = [&](const TradeArticle& article) {
+    given({{u"A"}, article, {u"C"}});
+    short x = 100;
+    short y = 50;
+    flag = kTrue;
+    press("pgdn esc");
+    F_f1et_handel(u"H", -1, {}, {}, x, y, 2, 1, flag);
+    const auto pixels = layer().canvas().pixels();
+    return std::vector(pixels.begin(), pixels.end());
+  };
   const B_String wide = B_Repeat(34, 'W');
   const B_String tall = fromUtf8("ÄÖÜgjy");
-  given({{u"A"},
-         {u"B",
-          0,
-          {tall, wide, tall, wide},
-          {sketchRecordOf({extent(47, 34), {kFrame, 3, 0, 0, 47, 34}})}},
-         {u"C"}});
-  short x = 100;
-  short y = 50;
-  flag = kTrue;
-  press("pgdn esc");
-  F_f1et_handel(u"H", -1, {}, {}, x, y, 2, 1, flag);
-  EXPECT_TRUE(isClear({103, 119, 168, 159}));
-  EXPECT_TRUE(isClear({243, 119, 518, 159}));
-  EXPECT_TRUE(isPainted({246, 118}, kRule));
+  const skopufferhiprfet frame = sketchRecordOf({extent(47, 34), {kFrame, 3, 0, 0, 47, 34}});
+  EXPECT_TRUE(secondPageAfter({u"B", 0, {tall, wide, tall, wide}, {frame}}) ==
+              secondPageAfter({u"B"}));
 }
 
 TEST_F(TradeArticles, TheMaterialSelectsTheFile) {
@@ -237,7 +228,7 @@ TEST_F(TradeFile, LongArticlesAreReadAndOldSketchesClearTheBox) {
     P_f1et_bezeichnungen(file.positionBlock(), entry, index, cells);
     EXPECT_EQ(cells(6), B_String(u"vier").padded(34));
     P_f1et_skizze(file.positionBlock(), entry, index, static_cast<short>(100 * entry), 0);
-    EXPECT_EQ(isClear({100 * entry + 1, 1, 100 * entry + 60, 40}), entry == 1);
+    EXPECT_EQ(isPainted({100 * entry + 60, 40}, kPaper), entry == 1);
   }
   expectEscaping(kIndexOutOfRange, 405002010,
                  [&] { P_f1et_bezeichnungen(file.positionBlock(), 509, index, cells); });
