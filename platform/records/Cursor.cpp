@@ -20,9 +20,26 @@ const std::string kBehindDuplicates(5, '\xFF');
 
 [[noreturn]] void fail(short status) { throw RecordFailure{status}; }
 
+// Callers take a missing file for one without data, so no other failure may pass as that.
+short statusOfFailedOpen(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return btr::kFileMissing;
+    case EACCES:
+    case EPERM:
+      return btr::kAccessDenied;
+    case EISDIR:
+      return btr::kNotAKeyedFile;
+    default:
+      return btr::kIoError;
+  }
+}
+
 Descriptor claimFile(const std::filesystem::path& path, bool exclusive) {
   Descriptor file = Descriptor::withBestAccess(path);
-  if (!file.isOpen()) fail(errno == EACCES ? btr::kAccessDenied : btr::kFileMissing);
+  if (!file.isOpen()) fail(statusOfFailedOpen(errno));
   if (!file.isRegularFile()) fail(btr::kNotAKeyedFile);
   const auto kind = exclusive ? Descriptor::Lock::exclusive : Descriptor::Lock::shared;
   if (!file.tryLock(kOpenLock, kind)) fail(btr::kIncompatibleMode);
@@ -166,13 +183,15 @@ void Cursor::lock(StoredRecord& record) {
     unlock();
     lockedPosition_ = record.position;
   }
-  // The previous holder may have written between our read and our lock.
-  std::optional<StoredRecord> fresh = store_.readAt(record.position);
-  if (!fresh) {
+  try {
+    // The previous holder may have written between our read and our lock.
+    std::optional<StoredRecord> fresh = store_.readAt(record.position);
+    if (!fresh) fail(btr::kKeyNotFound);
+    record = std::move(*fresh);
+  } catch (const RecordFailure&) {
     unlock();
-    fail(btr::kKeyNotFound);
+    throw;
   }
-  record = std::move(*fresh);
 }
 
 void Cursor::unlock() {

@@ -103,7 +103,8 @@ class RandomFile {
     }
     if (mode_.readOnly) B_throw(kFileAccessError);
     if (!file_.isOpen()) adopt(Descriptor(path_, O_RDWR | O_CREAT));
-    claim(kWrites, kDeniesWriting);
+    if (!claimsWriting_) claim(file_, kWrites, kDeniesWriting);
+    claimsWriting_ = true;
     writeOrRestore(offset, buffer);
   }
 
@@ -111,20 +112,23 @@ class RandomFile {
   // Every opener holds a shared lock for each thing that it does or denies to others.
   enum Claim { kReads, kWrites, kDeniesReading, kDeniesWriting };
 
+  // A file that is refused is not kept, so that the next write asks again.
   void adopt(Descriptor file) {
     if (!file.isOpen()) B_throw(errorFor(errno));
     if (!file.isRegularFile()) B_throw(kFileAccessError);
+    claim(file, kReads, kDeniesReading);
+    if (mode_.announcesWriting) claim(file, kWrites, kDeniesWriting);
+    if (mode_.deniesReading) claim(file, kDeniesReading, kReads);
+    if (mode_.deniesWriting) claim(file, kDeniesWriting, kWrites);
     file_ = std::move(file);
-    claim(kReads, kDeniesReading);
-    if (mode_.announcesWriting) claim(kWrites, kDeniesWriting);
-    if (mode_.deniesReading) claim(kDeniesReading, kReads);
-    if (mode_.deniesWriting) claim(kDeniesWriting, kWrites);
+    claimsWriting_ = mode_.announcesWriting;
   }
 
-  // Locking before looking means that of two racing openers at least one sees the other.
-  void claim(Claim own, Claim opposed) const {
-    if (file_.tryLock(own, Descriptor::Lock::shared) && !file_.isLockedByOther(opposed)) return;
-    file_.unlock(own);
+  // Locking before looking means that of two racing openers at least one sees the other. An opener
+  // that is about to be refused holds its lock for a moment, so no claim is made twice.
+  static void claim(const Descriptor& file, Claim own, Claim opposed) {
+    if (file.tryLock(own, Descriptor::Lock::shared) && !file.isLockedByOther(opposed)) return;
+    file.unlock(own);
     B_throw(kPermissionDenied);
   }
 
@@ -170,6 +174,7 @@ class RandomFile {
   int recordLength_;
   std::int64_t nextLine_ = 0;
   Descriptor file_;  // not open while the file does not exist
+  bool claimsWriting_ = false;
 };
 
 std::map<short, RandomFile> openFiles;

@@ -182,6 +182,18 @@ TEST_F(RecordManager, AFileThatOthersHoldGivesItsStatus) {
   EXPECT_EQ(reader.find(kGetFirst), 1085);
 }
 
+TEST_F(RecordManager, OnlyAFileThatIsNotThereCountsAsMissing) {
+  std::filesystem::create_directory(fileNamed("DIRECTORY"));
+  std::filesystem::create_symlink("LOOP", fileNamed("LOOP"));
+  const std::pair<const char*, short> cases[] = {{"NONE", kFileMissing},
+                                                 {"F/NONE", kFileMissing},
+                                                 {"DIRECTORY", kNotAKeyedFile},
+                                                 {"LOOP", kIoError}};
+  for (const auto& [name, status] : cases) {
+    EXPECT_EQ(Station(pathOf(name)).openStatus, status) << name;
+  }
+}
+
 TEST_F(RecordManager, ACopiedBlockWorksUntilTheClose) {
   Station file(path());
   B_String copy = file.block;

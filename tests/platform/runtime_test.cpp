@@ -108,6 +108,17 @@ TEST_F(RandomFiles, LockClausesClashInEitherOrder) {
   EXPECT_EQ(write(2, 1, u"ab"), 0);
 }
 
+TEST_F(RandomFiles, ALockClauseHoldsOnAFileThatWasMissingAtTheOpen) {
+  ASSERT_EQ(open(u"RANDOM |LOCK |READ |WRITE", 1), 0);
+  ASSERT_EQ(open(u"RANDOM", 2), 0);
+  ASSERT_EQ(write(2, 1, u"ab"), 0);
+  EXPECT_EQ(write(1, 1, u"cd"), 70);
+  EXPECT_EQ(write(1, 1, u"cd"), 70);
+  B_close(2);
+  EXPECT_EQ(write(1, 1, u"cd"), 0);
+  EXPECT_EQ(open(u"RANDOM", 2), 70);
+}
+
 TEST_F(RandomFiles, AWriteThatFindsNoRoomLeavesTheFileAsItWas) {
   const std::string before(4050, 'o');
   givenFile("F", before);
