@@ -88,14 +88,13 @@ class Viewer {
   }
 
   void search(B_String& key) {
-    B_String text;
     B_String ending;
-    P_hiprgst0_auswahl(text, ending);
+    P_hiprgst0_auswahl(searchText_, ending);
     if (ending == u"AF4" || ending == u"AF10") {
       key = ending;
     } else if (ending != u"ESC") {
       rememberTopRow();
-      enter(kSearchView, text);
+      enter(kSearchView, searchText_);
     }
   }
 
@@ -129,6 +128,7 @@ class Viewer {
   ProtocolPages pages_{dialog_};
   B_Array<frmdw0hiprgst0> form_{1, 1};
   B_Array<B_String> labels_{0, kSearchKey};
+  B_String searchText_;
   // The entries at which these views begin when the user comes back to them.
   B_String startViewFrom_;
   B_String wholeFileFrom_;
@@ -169,10 +169,12 @@ void P_hiprgst0_steuer(const short& x, const short& y, B_String& key, const B_St
 void P_hiprgst0_auswahl(B_String& searchText, B_String& key) {
   constexpr short kLine = 5;
   constexpr short kColumn = 15;
+  // A little more than the popup's window covers.
   constexpr Point kCorner{kColumn * kCharacterWidth - 10, kLine * kCellHeight - 10};
+  constexpr Rect kSavedArea{kCorner.x, kCorner.y, kCorner.x + 330, kCorner.y + 126};
   const ErrorLine line{403105020};
   const B_String snapshot = snapshotPath();
-  P_pcxspeichern(snapshot, {kCorner.x, kCorner.y, kCorner.x + 330, kCorner.y + 126});
+  P_pcxspeichern(snapshot, kSavedArea);
   const AtExit restore([&] { P_removedialogpcx(snapshot, kCorner); });
   short& level = numberArea(NumberArea::dialogLevel);
   const ScopedValue<short> raised(level, static_cast<short>(level + 1));
@@ -221,10 +223,9 @@ void P_hiprgst0_knopfanaus(const short& view, const B_Array<B_String>& labels,
     if (windowButtons != 0) {
       P_hiprgst0_winknoepfe(buttonOf(viewKey), buttons);
     } else {
-      context().GetZLayer()->Gr_TextOut({viewButton.rect.x1 + 5, viewButton.rect.y1 + 3},
-                                        isOff ? B_Space(labels(viewKey).len()) : labels(viewKey),
-                                        colour(Colour::buttonText), colour(Colour::buttonFace),
-                                        kLabelSize);
+      activeLayer().Gr_TextOut({viewButton.rect.x1 + 5, viewButton.rect.y1 + 3},
+                               isOff ? B_Space(labels(viewKey).len()) : labels(viewKey),
+                               colour(Colour::buttonText), colour(Colour::buttonFace), kLabelSize);
     }
   }
 }
@@ -232,7 +233,7 @@ void P_hiprgst0_knopfanaus(const short& view, const B_Array<B_String>& labels,
 void P_hiprgst0_winknoepfe(const short& number, const B_Array<button>& buttons) {
   const ErrorLine line{403105080};
   const button& described = buttons(number);
-  ZLayer& layer = *context().GetZLayer();
+  ZLayer& layer = activeLayer();
   const ControlId id = layer.GetButtonID({described.rect.x1, described.rect.y1 + 4});
   const bool enabled = described.zustand == 0;
   if (!enabled) layer.SetFocusToControl();
@@ -246,7 +247,7 @@ void P_hiprgst0_ueberschrift(const short& view, const short& /*firstColumn*/,
   const ErrorLine line{403105070};
   // The titles stand in the opposite order to the keys.
   const B_String title = form(1).title(kSearchKey + 1 - keyOfView(view));
-  context().GetZLayer()->SetDialogTitelZeile(title + u"[PRGSTAND.DAT]");
+  activeLayer().SetDialogTitelZeile(title + u"[PRGSTAND.DAT]");
 }
 
 }  // namespace z6hi

@@ -46,7 +46,7 @@ bool ProtocolPages::select(const ProtocolView& view) {
                             prefix + B_Repeat(view.keyWidth, kHighestCode))
                       .value_or(B_String());
   });
-  return !range_.first.empty();
+  return !range_.last.empty();
 }
 
 void ProtocolPages::showFrom(const B_String& start) {

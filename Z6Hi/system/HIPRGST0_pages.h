@@ -44,8 +44,8 @@ class ProtocolPages {
  public:
   explicit ProtocolPages(ListDialog& dialog);
 
-  // Makes a view the current one and finds its bounds. Returns false when it is empty; a read that
-  // failed is noted on the status line.
+  // Makes a view the current one and finds its bounds. Returns false when it is empty or a read
+  // failed; the latter is noted on the status line.
   bool select(const ProtocolView& view);
   const ProtocolView& view() const { return view_; }
 

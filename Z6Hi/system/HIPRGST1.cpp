@@ -39,8 +39,8 @@ void printInLevelColours(Point cell, const B_String& text, short size) {
   constexpr int kPaper = 23;
   const int shift = 8 * numberArea(NumberArea::dialogLevel);
   const B_Array<short>& colours = context().GetFarbeI();
-  context().GetZLayer()->Gr_TextOut({(cell.x - 1) * kCharacterWidth, (cell.y - 1) * kCellHeight},
-                                    text, colours(kInk + shift), colours(kPaper + shift), size);
+  activeLayer().Gr_TextOut({(cell.x - 1) * kCharacterWidth, (cell.y - 1) * kCellHeight}, text,
+                           colours(kInk + shift), colours(kPaper + shift), size);
 }
 
 InputField showPopup(short line, short column, B_Array<bebzeile1>& editLines) {

@@ -70,6 +70,13 @@ TEST_F(ProgramStart, AFieldThatCouldAddASwitchStartsNothing) {
     EXPECT_FALSE(calltirm(records));
     EXPECT_THAT(lastScreen(), HasSubstr("unzulässiger Wert für /Z_Auf"));
   }
+  call.longOrderKey = B_String();
+  for (const auto& [function, right] : {std::pair(u"\"", u"3"), std::pair(u"1", u"\"")}) {
+    call.function = B_String(function);
+    area(Area::rights).setMid(57, right);
+    press("enter");
+    EXPECT_FALSE(calltirm(records));
+  }
   EXPECT_EQ(call.started, 0);
   EXPECT_EQ(programsRun(), "");
 }

@@ -133,6 +133,11 @@ TEST_F(ProtocolViewer, NothingToShowGivesTheNotice) {
   givenKinds("");
   expectNotice();
   EXPECT_THAT(lastScreen(), HasSubstr("9/9"));
+
+  givenKinds("AAA");
+  planFault({.among = Call::keyedFile, .nth = 4});
+  expectNotice();
+  EXPECT_THAT(lastScreen(), HasSubstr("11/2"));
 }
 
 TEST_F(ProtocolViewer, FailuresAreReported) {
