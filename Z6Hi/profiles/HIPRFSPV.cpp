@@ -18,7 +18,7 @@ PagedHelp variantHelp(short list, short cells, int materialLine, int setUpLine) 
           .source = kSource,
           .setUpLine = setUpLine,
           .title = [=] { return formTitle(kMaterialTitles, materialLine); },
-          .appendsTitle = true};
+          .titleUse = PagedHelp::TitleUse::appended};
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ B_String F_f1ev_kunst(const short& selector, const B_String& current, short& x, 
   const std::vector<int> types = typesOf(selector);
   return runPagedHelp({.list = 44, .cells = 3, .source = "Z6Hi\\HIPRFEV", .setUpLine = 258},
                       TypeSource(types, texts),
-                      {current, x, y, static_cast<short>(types.size()), 0, flag});
+                      {current, x, y, static_cast<short>(types.size()), kNothingTyped, flag});
 }
 
 }  // namespace z6hi

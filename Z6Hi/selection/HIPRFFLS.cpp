@@ -36,10 +36,15 @@ SashKinds sashKindsOf(const B_String& type) {
 }
 
 PagedHelp sashHelp(int systemLine, int materialLine, int setUpLine) {
-  return {.list = kSashList, .source = kSource, .setUpLine = setUpLine, .title = [=] {
-            const B_String system = formTitle(kSystemTitles, systemLine);
-            return system + u" " + formTitle(kMaterialTitles, materialLine);
-          }};
+  const auto title = [=] {
+    const B_String system = formTitle(kSystemTitles, systemLine);
+    return system + u" " + formTitle(kMaterialTitles, materialLine);
+  };
+  return {.list = kSashList,
+          .source = kSource,
+          .setUpLine = setUpLine,
+          .title = title,
+          .titleUse = PagedHelp::TitleUse::replaces};
 }
 
 }  // namespace

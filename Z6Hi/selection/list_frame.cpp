@@ -16,6 +16,10 @@
 namespace z6hi {
 namespace {
 
+// The triangles of the DOS code page.
+constexpr char16_t kUpArrow[] = u"\x1E";
+constexpr char16_t kDownArrow[] = u"\x1F";
+
 void layOutColumns(const listenbeschreibung& description, Point firstRow,
                    B_Array<listeauftr>& columns) {
   constexpr int kPadding = 3;
@@ -132,7 +136,7 @@ void P_f1auf_initliste(const tastenkodes& codes, const short& rowHeight, const s
 
   buttonCount = kFrameEnter;
   buttons = makeButtons(codes, {x, y}, rowBand(columns, columnCount, rowHeight, 1, rows));
-  buttonTexts = B_Array<B_String>::from(1, {B_Chr(30), B_Chr(31), u"", u"Enter"});
+  buttonTexts = B_Array<B_String>::from(1, {kUpArrow, kDownArrow, u"", u"Enter"});
 }
 
 void P_f1auf_editfeld(const tastenkodes& codes, const short& rowHeight, const short& columnCount,

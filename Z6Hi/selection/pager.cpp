@@ -45,12 +45,16 @@ class Pager {
     page_.table.redim(0, help_.cells - 1, 1, call_.rows);
     P_f1auf_tastenkodesbelegen(keys_);
 
-    const B_String title = help_.title ? help_.title() : B_String();
+    using TitleUse = PagedHelp::TitleUse;
+    const bool readsTitleFirst = help_.title && help_.titleUse == TitleUse::replacesReadFirst;
+    const B_String titleReadFirst = readsTitleFirst ? help_.title() : B_String();
     P_f1auf_initliste(keys_, help_.rowHeight, help_.list, call_.x, call_.y, call_.rows,
                       page_.columnCount, titles_, buttonCount_, buttons_, buttonTexts_,
                       page_.columns, windowFlag_);
     if (windowFlag_ > 0) B_Error(windowFlag_, help_.source, help_.setUpLine);
-    if (help_.title) titles_(0) = help_.appendsTitle ? titles_(0) + u" " + title : title;
+    if (!help_.title) return;
+    const B_String title = readsTitleFirst ? titleReadFirst : help_.title();
+    titles_(0) = help_.titleUse == TitleUse::appended ? titles_(0) + u" " + title : title;
   }
 
   void showList() {

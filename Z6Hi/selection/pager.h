@@ -79,6 +79,13 @@ struct PagedHelp {
     rowByRow,    // the window opens before the source does; each row is drawn as it is read
   };
 
+  // Which of two failures is reported depends on when the title is read.
+  enum class TitleUse {
+    replacesReadFirst,  // read before the list description, whose title it replaces
+    replaces,           // read after it
+    appended,           // read after it, and put behind its title and a blank
+  };
+
   short list;  // the number of the list description
   short rowHeight = 11;
   short cells = 2;  // of a row in the page table; the list may show fewer
@@ -88,9 +95,9 @@ struct PagedHelp {
   std::string_view source;
   int setUpLine;
 
-  // Replaces the description's title or, with `appendsTitle`, follows it after a blank.
+  // Without it the title of the list description stands.
   std::function<B_String()> title{};
-  bool appendsTitle = false;
+  TitleUse titleUse = TitleUse::replacesReadFirst;
   // Runs after the set-up, before anything is shown or opened.
   std::function<void()> precondition{};
   // Runs after a whole page was drawn.

@@ -180,7 +180,7 @@ TEST_F(SashHelp, EachFailedCallIsReportedWithItsLine) {
     int nth;
     const char* keys;
     int line;
-  } cases[] = {{Call::text, 3, "enter", 284},
+  } cases[] = {{Call::text, 1, "enter", 284},
                {Call::keyedFile, 1, "enter", 310},
                {Call::keyedFile, 2, "enter", 534},
                {Call::keyedFile, 3, "enter", 580},
