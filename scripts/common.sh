@@ -34,3 +34,13 @@ build() {
 cpp_files() {
   (cd "$root" && find basis bench docs host platform tests Z6Hi -name '*.cpp' -o -name '*.h' | sort)
 }
+
+# The names of Z6Hi/exports.txt, sorted.
+listed_exports() {
+  grep '^[A-Za-z]' "$root/Z6Hi/exports.txt" | sort
+}
+
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
