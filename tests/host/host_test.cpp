@@ -6,12 +6,12 @@
 namespace z6hi {
 namespace {
 
-// The display and font libraries keep memory until the process ends.
+// The display libraries keep memory until the process ends.
 constexpr char kNoLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0";
 
 Program::Outcome runHost(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(),
-                   {kNoLeakCheck, "DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
+                   {"DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
   return Program(arguments).wait();
 }
 

@@ -10,12 +10,6 @@
 #include "platform/screen/Canvas.h"
 #include "platform/screen/ornaments.h"
 
-// Fontconfig keeps its configuration in a form that the leak checker cannot follow.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-
 void PrintTo(const B_String& text, std::ostream* out) {
   *out << testing::PrintToString(platform::toUtf8(text));
 }
