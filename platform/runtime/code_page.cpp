@@ -17,12 +17,19 @@ static_assert(kUpperHalf.size() == 128);
 constexpr int kFirstTriangle = 30;
 constexpr std::u16string_view kTriangles = u"▲▼";
 
+// A character beyond the code page stands for itself, so that the host can name a directory in any
+// script; unless it is half of a pair, or one of those that hold a byte.
+char16_t foreignCharacter(char16_t character) {
+  constexpr char16_t kFirstSurrogate = 0xD800;
+  return basis::codeOf(character) > 0xFF && character < kFirstSurrogate ? character : u'?';
+}
+
 char16_t unicodeOf(char16_t character) {
   const int code = basis::codeOf(character);
   if (code == kFirstTriangle || code == kFirstTriangle + 1)
     return kTriangles[code - kFirstTriangle];
   if (code < 0x80) return character;
-  return code <= 0xFF ? kUpperHalf[code - 0x80] : u'?';
+  return code <= 0xFF ? kUpperHalf[code - 0x80] : foreignCharacter(character);
 }
 
 char16_t characterFor(char32_t unicode) {
@@ -33,7 +40,7 @@ char16_t characterFor(char32_t unicode) {
     return kFirstTriangle + at;
   }
   const auto at = kUpperHalf.find(sought);
-  return at == std::u16string_view::npos ? u'?' : basis::characterOf(0x80 + at);
+  return at == std::u16string_view::npos ? foreignCharacter(sought) : basis::characterOf(0x80 + at);
 }
 
 bool isContinuation(char byte) { return (byte & 0xC0) == 0x80; }

@@ -11,7 +11,7 @@ namespace platform {
 // The text as a person reads it.
 std::string toUtf8(const B_String& text);
 
-// The text in the suite's characters; one that the code page lacks becomes "?".
+// The text in the suite's characters; one that they cannot hold becomes "?".
 B_String fromUtf8(std::string_view utf8);
 
 }  // namespace platform

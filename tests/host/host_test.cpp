@@ -10,8 +10,7 @@ namespace {
 constexpr char kNoLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0";
 
 Program::Outcome runHost(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(),
-                   {"DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
+  arguments.insert(arguments.begin(), {"DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
   return Program(arguments).wait();
 }
 

@@ -25,6 +25,7 @@ TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
     EXPECT_EQ(fromUtf8(platform::toUtf8(B_Chr(code))), B_Chr(code)) << code;
   }
   EXPECT_EQ(fromUtf8("a€\xC0\xAF"), u"a??");
+  EXPECT_EQ(platform::toUtf8(fromUtf8("/home/Łucja/окна")), "/home/Łucja/окна");
 }
 
 using Paths = LibraryTest;
