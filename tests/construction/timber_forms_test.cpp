@@ -1,16 +1,16 @@
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <set>
 
 #include "Z6Hi/construction/HIKNTFOR.h"
 #include "platform/runtime/random_files.h"
 #include "tests/support/LibraryTest.h"
+#include "tests/support/processes.h"
 
 namespace z6hi {
 namespace {
 
 constexpr char kFile[] = "KANTFORM.STD";
 constexpr std::int32_t kUntouched = 999;
+constexpr short kAlertColumn = 35;
 
 struct Opened {
   explicit Opened(short mode) { P_hikntfor_oeffnen(mode, status, fileNo, error, count); }
@@ -24,36 +24,6 @@ struct Opened {
   short fileNo = 0;
   std::int32_t error = kUntouched;
   short count = kUntouched;
-};
-
-// A second process that has the file locked for as long as this object lives.
-class OtherUser {
- public:
-  OtherUser() {
-    int ends[2] = {};
-    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-    char byte = 0;
-    process_ = fork();
-    if (process_ == 0) {
-      close(ends[0]);
-      const Opened file(2);
-      if (file.status == -1 && write(ends[1], &byte, 1) == 1) _exit(read(ends[1], &byte, 1) != 0);
-      _exit(1);
-    }
-    close(ends[1]);
-    line_ = ends[0];
-    EXPECT_EQ(read(line_, &byte, 1), 1) << "the other user did not get the file";
-  }
-  OtherUser(const OtherUser&) = delete;
-  OtherUser& operator=(const OtherUser&) = delete;
-  ~OtherUser() {
-    close(line_);
-    waitpid(process_, nullptr, 0);
-  }
-
- private:
-  pid_t process_;
-  int line_;
 };
 
 class TimberForms : public LibraryTest {
@@ -77,7 +47,7 @@ class TimberForms : public LibraryTest {
 
   static short check(const B_String& code, short noticeMode = 0) {
     short missing = kUntouched;
-    P_hikntfor_pruefekantelform(code, missing, noticeMode, 0, 0);
+    P_hikntfor_pruefekantelform(code, missing, noticeMode, 3, kAlertColumn);
     return missing;
   }
 
@@ -130,10 +100,47 @@ TEST_F(TimberForms, AFailedWriteSetsTheErrorAndChangesNothing) {
   EXPECT_EQ(contentOf(fileNamed(kFile)), before);
 }
 
+TEST_F(TimberForms, AKillAtAnyMomentLeavesTheRecordOldOrNew) {
+  // Record 41 lies across the end of the first page of 4096 bytes.
+  const struct {
+    int forms;
+    short written;
+  } cases[] = {{50, 2}, {50, 41}, {3, 4}, {40, 41}};
+  const B_String newForm = B_Repeat(50, 'N');
+  fillWithText(bufferOf(record(1)), newForm);
+
+  for (const auto& write : cases) {
+    SCOPED_TRACE(testing::Message() << "record " << write.written << " of " << write.forms);
+    auto records = forms(write.forms);
+    givenRecordFile(kFile, records);
+    const std::string before = contentOf(fileNamed(kFile));
+    records.resize(std::max<int>(write.forms, write.written));
+    records[write.written - 1] = newForm;
+    givenRecordFile(kFile, records);
+    const std::string after = contentOf(fileNamed(kFile));
+
+    std::set<std::string> leftByKills;
+    for (int moment = 1, killed = true; killed; ++moment) {
+      givenFile(kFile, before);
+      killed = runKilledAt(moment, [&] { transfer(1, Opened(2), write.written); });
+      const std::string found = contentOf(fileNamed(kFile));
+      ASSERT_TRUE(found == after || (killed && found == before)) << "killed at moment " << moment;
+      ASSERT_EQ(Opened(2).status, -1) << "killed at moment " << moment;
+      if (killed) leftByKills.insert(found);
+    }
+    EXPECT_EQ(leftByKills.size(), 2) << "the kills fell on one side of the write only";
+  }
+}
+
 TEST_F(TimberForms, AFileThatAnotherProcessHoldsIsError70) {
   givenRecordFile(kFile, forms(1));
   {
-    const OtherUser other;
+    ChildProcess otherUser([] {
+      const Opened file(2);
+      if (file.status == -1) ChildProcess::standStill();
+      return false;
+    });
+    ASSERT_TRUE(otherUser.standsStill());
     for (short mode = 0; mode <= 2; ++mode) {
       const Opened file(mode);
       EXPECT_EQ(file.status, 70);
@@ -223,7 +230,7 @@ TEST_F(TimberForms, TheCheckComparesTheWholeCodeAndTellsOfAMissingForm) {
   EXPECT_EQ(check(u"AB", 0), -1);
   press("enter");
   EXPECT_EQ(check(u"AB", 1), -1);
-  EXPECT_THAT(lastScreen(), HasSubstr(kMessage));
+  EXPECT_THAT(lastScreen(), HasSubstr(std::string(kAlertColumn, ' ') + kMessage));
   EXPECT_THAT(screenNow(), Not(HasSubstr(kMessage)));
   EXPECT_EQ(beeps(), 0);
 

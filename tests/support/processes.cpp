@@ -1,17 +1,101 @@
 #include "tests/support/processes.h"
 
 #include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace z6hi {
 namespace {
 
 bool isSuccess(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS; }
+
+int nextStatusOf(pid_t process) {
+  int status = -1;
+  ::waitpid(process, &status, WUNTRACED);
+  return status;
+}
+
+// The first page boundary of the file that lies within the bytes which a call writes.
+std::optional<rlim_t> pageBoundaryWithin(const __ptrace_syscall_info& call) {
+  if (call.entry.nr != SYS_pwrite64) return std::nullopt;
+  const rlim_t length = call.entry.args[2];
+  const rlim_t offset = call.entry.args[3];
+  const rlim_t pageSize = ::sysconf(_SC_PAGESIZE);
+  const rlim_t boundary = (offset / pageSize + 1) * pageSize;
+  return boundary < offset + length ? std::optional(boundary) : std::nullopt;
+}
+
+// Counts the moments of a traced child that leads its process group, and kills at one of them.
+class Killer {
+ public:
+  Killer(pid_t child, int moment) : group_(child), momentsLeft_(moment) {
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+             PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEVFORK | PTRACE_O_EXITKILL);
+  }
+
+  bool hasKilled() const { return momentsLeft_ == 0; }
+
+  // Lets a stopped process run to its end, and returns its status.
+  int follow(pid_t process) {
+    int status = step(process);
+    for (; WIFSTOPPED(status); status = step(process)) {
+      if (status >> 16 == PTRACE_EVENT_VFORK) {
+        followHelperOf(process);
+      } else if (WSTOPSIG(status) == kSystemCallStop) {
+        if (!hasKilled()) countMoments(process);
+      } else if (WSTOPSIG(status) != SIGCHLD) {
+        throw std::runtime_error("the child crashed before it was killed");
+      }
+    }
+    return status;
+  }
+
+ private:
+  static constexpr int kSystemCallStop = SIGTRAP | 0x80;
+
+  // A process stops on its way into each call and on its way out.
+  static int step(pid_t process) {
+    ::ptrace(PTRACE_SYSCALL, process, nullptr, nullptr);
+    return nextStatusOf(process);
+  }
+
+  void followHelperOf(pid_t process) {
+    unsigned long message = 0;
+    ::ptrace(PTRACE_GETEVENTMSG, process, nullptr, &message);
+    const auto helper = static_cast<pid_t>(message);
+    if (WIFSTOPPED(nextStatusOf(helper))) follow(helper);
+  }
+
+  void countMoments(pid_t process) {
+    __ptrace_syscall_info call{};
+    ::ptrace(PTRACE_GET_SYSCALL_INFO, process, sizeof call, &call);
+    if (call.op != PTRACE_SYSCALL_INFO_ENTRY) return;
+    const std::optional<rlim_t> boundary = pageBoundaryWithin(call);
+    --momentsLeft_;
+    if (!hasKilled() && boundary && ::getpgid(process) == group_) {
+      --momentsLeft_;
+      if (hasKilled()) writeOnlyUpTo(*boundary, process);
+    }
+    if (hasKilled()) ::kill(-group_, SIGKILL);
+  }
+
+  // A kill cannot be timed into a call, but a limit on the file size cuts it at the same place.
+  static void writeOnlyUpTo(rlim_t offset, pid_t process) {
+    const rlimit limit{offset, offset};
+    ::prlimit(process, RLIMIT_FSIZE, &limit, nullptr);
+    step(process);
+  }
+
+  pid_t group_;
+  int momentsLeft_;
+};
 
 }  // namespace
 
@@ -32,31 +116,31 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::succeeded() { return id_ != 0 && isSuccess(waitForChange()); }
 
+void ChildProcess::standStill() { ::kill(::getpid(), SIGSTOP); }
+
+bool ChildProcess::standsStill() { return id_ != 0 && WIFSTOPPED(waitForChange()); }
+
 int ChildProcess::waitForChange() {
-  int status = -1;
-  if (::waitpid(id_, &status, 0) < 0 || !WIFSTOPPED(status)) id_ = 0;
+  const int status = nextStatusOf(id_);
+  if (!WIFSTOPPED(status)) id_ = 0;
   return status;
 }
 
-bool runKilledAt(int systemCall, const std::function<void()>& work) {
+bool runKilledAt(int moment, const std::function<void()>& work) {
   ChildProcess child([&] {
-    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) return false;
-    ::kill(::getpid(), SIGSTOP);
+    if (::setpgid(0, 0) != 0 || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) return false;
+    ChildProcess::standStill();
     work();
     return true;
   });
-  if (!WIFSTOPPED(child.waitForChange())) throw std::runtime_error("a child cannot be traced here");
+  if (!child.standsStill()) throw std::runtime_error("a child cannot be traced here");
 
-  // The child stops on its way into each call and on its way out.
-  for (int stop = 1; stop < 2 * systemCall; ++stop) {
-    ::ptrace(PTRACE_SYSCALL, child.id_, nullptr, nullptr);
-    const int status = child.waitForChange();
-    if (isSuccess(status)) return false;
-    if (!WIFSTOPPED(status) || WSTOPSIG(status) != SIGTRAP) {
-      throw std::runtime_error("the child failed before it was killed");
-    }
-  }
-  return true;
+  Killer killer(child.id_, moment);
+  const int status = killer.follow(child.id_);
+  child.id_ = 0;
+  if (killer.hasKilled()) return true;
+  if (!isSuccess(status)) throw std::runtime_error("the child failed before it was killed");
+  return false;
 }
 
 }  // namespace z6hi

@@ -22,24 +22,33 @@ class ChildProcess {
   // Waits for the child's end. False when the work failed, raised or crashed.
   bool succeeded();
 
+  // For the work: the child stands still, and keeps what it holds until it is killed.
+  static void standStill();
+  // Waits for that. False when the child has ended instead.
+  bool standsStill();
+
  private:
-  friend bool runKilledAt(int systemCall, const std::function<void()>& work);
+  friend bool runKilledAt(int moment, const std::function<void()>& work);
 
   int waitForChange();
 
   pid_t id_;  // 0 once the child has ended
 };
 
-// Runs `work` in a child and kills it just before its system call number `systemCall`, from 1.
-// Returns false when the work was done before that. Files change only in system calls, so counting
-// up until then visits every state that a kill can leave them in, provided that each run starts
-// from the same files, with nothing left beside them:
+// Runs `work` in a child and kills the child's process group at moment number `moment`, from 1.
+// The moments are the start of each system call and the first page boundary within a `pwrite`,
+// where the kernel honours a kill as well. Those of a helper started with `vfork` count too; one
+// that has left the group outlives the kill, and is waited for.
 //
-//   for (int call = 1, killed = true; killed; ++call) {
+// Returns false when the work was done before that moment. Counting up until then visits the states
+// that a kill can leave the files in, provided that each run starts from the same files, with
+// nothing left beside them:
+//
+//   for (int moment = 1, killed = true; killed; ++moment) {
 //     givenTheFile();
-//     killed = runKilledAt(call, writeOneRecord);
+//     killed = runKilledAt(moment, writeOneRecord);
 //     expectOldOrNew();
 //   }
-bool runKilledAt(int systemCall, const std::function<void()>& work);
+bool runKilledAt(int moment, const std::function<void()>& work);
 
 }  // namespace z6hi

@@ -221,15 +221,15 @@ TEST_F(Users, AKillAtAnyMomentLeavesTheRecordOldOrNew) {
   const std::vector<B_String> after = imagesOf(users);
 
   int rolledBack = 0;
-  for (int call = 1, killed = true; killed; ++call) {
+  for (int moment = 1, killed = true; killed; ++moment) {
     givenFile("PROFIL0.INT", file);
-    killed = runKilledAt(call, [] { clearFlag(u"ADLER"); });
+    killed = runKilledAt(moment, [] { clearFlag(u"ADLER"); });
     const bool wasWritten = contentOf(fileNamed("PROFIL0.INT")) != file;
     const std::vector<B_String> found = storedUsers();
-    ASSERT_TRUE(found == after || (killed && found == before)) << "killed at call " << call;
+    ASSERT_TRUE(found == after || (killed && found == before)) << "killed at moment " << moment;
     if (wasWritten && found == before) ++rolledBack;
 
-    ASSERT_EQ(clearFlag(u"MEIER"), 0) << "killed at call " << call;
+    ASSERT_EQ(clearFlag(u"MEIER"), 0) << "killed at moment " << moment;
     ASSERT_EQ(std::distance(std::filesystem::directory_iterator(fileNamed("")), {}), 1);
   }
   EXPECT_GT(rolledBack, 0) << "no kill fell into the write";
