@@ -2,7 +2,6 @@
 
 #include "Z6Hi/common/context.h"
 #include "host/directories.h"
-#include "host/stand_ins/sketches.h"
 #include "host/stand_ins/stand_ins.h"
 #include "platform/runtime/code_page.h"
 #include "platform/services/administrators.h"
@@ -52,7 +51,6 @@ SampleSuite::SampleSuite(platform::Terminal& terminal, const std::filesystem::pa
   area(z6hi::Area::rights) = B_Repeat(80, '1');
   context().GetVersionS() = u"HKAU";
   registerStandIns();
-  registerSampleSketches();
   platform::setAdministrators({u"ADLER"});
   platform::setProgramDirectory(dataDirectory / "programme");
 }

@@ -13,6 +13,7 @@ struct Entry {
   B_FixString<12> key;
   B_FixString<36> name;
 };
+static_assert(sizeof(Entry) == 136);
 
 // A filter that the request leaves out, leaves blank or gives as "-" lets every entry pass.
 bool passes(const B_String& field, Request filter) {

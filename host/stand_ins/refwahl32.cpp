@@ -10,6 +10,7 @@ struct Reference {
   B_FixString<4> unit;
   B_FixString<1> inUse;  // "J" or "N"
 };
+static_assert(sizeof(Reference) == 98);
 
 ServiceAnswer listReferences(Request /*request*/) {
   ServiceAnswer answer;

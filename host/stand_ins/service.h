@@ -60,5 +60,6 @@ void offerReferences();
 void offerFittings();
 void offerMaterialPrices();
 void offerWorkstations();
+void offerSketches();
 
 }  // namespace host::stand_ins

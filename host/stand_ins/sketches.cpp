@@ -1,12 +1,12 @@
-#include "host/stand_ins/sketches.h"
-
+// The sketches of samples/sketches.toml.
 #include <map>
 
 #include "host/directories.h"
 #include "host/samples/toml_reading.h"
+#include "host/stand_ins/service.h"
 #include "platform/services/sketch_service.h"
 
-namespace host {
+namespace host::stand_ins {
 namespace {
 
 constexpr short kLineFigure = 1;
@@ -41,9 +41,9 @@ std::map<B_String, platform::Sketch> readSketches() {
 
 }  // namespace
 
-void registerSampleSketches() {
+void offerSketches() {
   static const std::map<B_String, platform::Sketch> kSketches = readSketches();
   for (const auto& [name, sketch] : kSketches) platform::registerSketch(name, sketch);
 }
 
-}  // namespace host
+}  // namespace host::stand_ins

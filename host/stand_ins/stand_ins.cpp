@@ -9,6 +9,7 @@ void registerStandIns() {
   stand_ins::offerFittings();
   stand_ins::offerMaterialPrices();
   stand_ins::offerWorkstations();
+  stand_ins::offerSketches();
 }
 
 }  // namespace host

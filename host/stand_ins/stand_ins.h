@@ -4,7 +4,8 @@
 
 namespace host {
 
-// Registers refwahl32, FITSERVER32, tarifo32 and ZCS32 with the platform.
+// Registers refwahl32, FITSERVER32, tarifo32 and ZCS32 with the platform, and gives the sketch
+// service the sample sketches.
 void registerStandIns();
 
 }  // namespace host

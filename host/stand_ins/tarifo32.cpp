@@ -10,6 +10,7 @@ struct Entry {
   B_FixString<8> key;
   B_FixString<36> name;
 };
+static_assert(sizeof(Entry) == 104);
 
 ServiceAnswer chooseEntry(const B_String& title, const B_String& file, Request request) {
   const B_String priceList = request[u"Matpreis"].textOrEmpty().trim();

@@ -10,6 +10,7 @@ struct Workstation {
   B_FixString<4> key;  // its number, right-aligned
   B_FixString<36> name;
 };
+static_assert(sizeof(Workstation) == 80);
 
 ServiceAnswer chooseWorkstation(Request /*request*/) {
   const auto chosen =
