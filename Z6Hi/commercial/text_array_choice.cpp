@@ -62,7 +62,8 @@ void P_hitextauswahl(B_String& choice, const B_Array<B_String>& entries,
     gosub(43010, [&] {
       dialog.row = startRow(entries, dialog.rows, choice);
       B_String key;
-      choice = dialog.run(key) ? entries(dialog.row) : u"";
+      const bool chosen = dialog.run(key) && dialog.rows > 0;
+      choice = chosen ? entries(dialog.row) : u"";
     });
   } catch (RuntimeError) {
     reportError(60010);

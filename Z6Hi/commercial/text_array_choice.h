@@ -6,7 +6,8 @@
 namespace z6hi {
 
 // Lets the user choose one of `entries`, from element 1 and 20 at most. The cursor starts on the
-// last one that begins with `choice`, which then gets the whole entry, or "" on a cancel.
+// last one that begins with `choice`, which then gets the whole entry, or "" on a cancel and
+// when there are no entries.
 //
 // Element 1 of `captions` is the title, element 2 the heading. A vertical line (code 179) in the
 // heading splits it and every entry into two columns at that position.

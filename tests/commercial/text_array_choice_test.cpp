@@ -36,6 +36,12 @@ TEST_F(TextArrayChoice, ASeparatorInTheHeadingSplitsEveryEntry) {
   }
 }
 
+TEST_F(TextArrayChoice, WithoutEntriesEnterChoosesNothing) {
+  entries.redim(0, 0);
+  press("enter");
+  EXPECT_EQ(choose(u"A", "Name"), u"");
+}
+
 TEST_F(TextArrayChoice, ErrorsAreShownAndKeepTheChoice) {
   entries.redim(1, 20);
   entries(20) = u"last";
