@@ -14,6 +14,7 @@ constexpr char kSource[] = R"(Z6Hi\HIMWST0.CPP)";
 constexpr short kRecordLength = sizeof(steuer0) / sizeof(char16_t);
 constexpr int kKeyLength = decltype(steuer0::schluessel)::kWidth;
 constexpr short kAlertMode = 1;
+constexpr int kRows = 15;
 
 B_String filePath() { return dataArea(Area::vatFile) + u"STAMSTEU.DAT "; }
 
@@ -68,10 +69,7 @@ class Lookup {
   Lookup() { P_himwst0_oeffnen(openStatus_, block_, records_, length_); }
   Lookup(const Lookup&) = delete;
   Lookup& operator=(const Lookup&) = delete;
-  ~Lookup() {
-    B_String noKey;
-    P_btrvfar(btr::kClose, block_, {}, noKey, 0);
-  }
+  ~Lookup() { closeKeyedFile(block_); }
 
   short openStatus() const { return openStatus_; }
   short read(B_String key) {
@@ -114,6 +112,7 @@ KeyStatus checkKey(B_String& vatKey, CheckMode mode, Point alertCell) {
   return kValid;
 }
 
+// Without the sign position, be it a blank or a minus.
 B_String rateOf(const steuer0& record) {
   return B_Str(static_cast<float>(B_cvi(record.satz)) / 100.0F).midB(2);
 }
@@ -125,7 +124,7 @@ class Table {
       : file_(file),
         title_(text.title),
         dialog_({.columns = {{text.keyHeading, 5, 3}, {text.descriptionHeading, 20, 20}},
-                 .rows = 15}) {}
+                 .rows = kRows}) {}
 
   // Shows the page at `search`, and returns whether there is a list.
   bool show(short x, short y, const B_String& search) {

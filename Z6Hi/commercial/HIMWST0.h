@@ -27,8 +27,8 @@ Z6HI_EXPORT void P_himwst0_oeffnen(short& status, B_String& positionBlock,
 Z6HI_EXPORT void P_himwst0_schluesselpruef(B_String& vatKey, short& status, const short& mode,
                                            const short& x, const short& y, const short& spare);
 
-// The rate in per cent and the description of a VAT key; "0" and "" for an unknown one. Both stay
-// as they were when the file cannot be read.
+// The rate in per cent, without a sign, and the description of a VAT key; "0" and "" for an unknown
+// one. Both stay as they were when the file cannot be read.
 Z6HI_EXPORT void P_mwststeuersatz(const B_String& vatKey, B_String& rate, B_String& description);
 
 // Lets the user choose a VAT key, starting at `search`. Element 1 of `args` gets the key's cell, or

@@ -10,6 +10,8 @@ namespace z6hi {
 namespace {
 
 constexpr int kRows = 10;
+constexpr short kListColumn = 3;
+constexpr short kListLine = 7;
 constexpr short kOwnFile = -1;
 constexpr short kWithoutEnterButton = 1;
 constexpr std::int32_t kReadingLabel = 4300;
@@ -83,11 +85,6 @@ void fillRows(ListDialog& dialog, const B_String& order, bool ownsFile) {
   if (!ownsFile) hostBlock() = block;
 }
 
-void closeHostFile() {
-  B_String noKey;
-  P_btrvfar(btr::kClose, hostBlock(), {}, noKey, 0);
-}
-
 }  // namespace
 
 void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, const short& variant,
@@ -104,8 +101,8 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
                                    {text.dateHeading, 10, 10}},
                        .rows = kRows,
                        .singlePage = true});
-    if (variant == kWithoutEnterButton) dialog.singlePage = 2;
-    dialog.open(3, 7, text.title.str() + u" : " + order);
+    if (variant == kWithoutEnterButton) dialog.singlePage = kSinglePageWithoutEnter;
+    dialog.open(kListColumn, kListLine, text.title.str() + u" : " + order);
     if (variant == kWithoutEnterButton) {
       // No click falls into a rectangle without width.
       ShortRect& face = dialog.buttons(kEnterButton).rect;
@@ -118,7 +115,7 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
     gosub(3000, [&] { choice = dialog.run(key) ? dialog.cursorCell(1) : u""; });
     context().GetUpS() = u"";
   } catch (RuntimeError) {
-    if (fileMode != kOwnFile && B_erl() == kReadingLabel) closeHostFile();
+    if (fileMode != kOwnFile && B_erl() == kReadingLabel) closeKeyedFile(hostBlock());
     reportError(5000);
   }
 }

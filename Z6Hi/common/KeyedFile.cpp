@@ -13,8 +13,7 @@ short KeyedFile::open(const B_String& path) {
 void KeyedFile::close() {
   if (!openedHere_) return;
   openedHere_ = false;
-  B_String noKey;
-  P_btrvfar(btr::kClose, block_, {}, noKey, 0);
+  closeKeyedFile(block_);
 }
 
 short KeyedFile::read(short operation, Buffer record, B_String& key, short keyNumber) {
@@ -32,6 +31,11 @@ short KeyedFile::getPosition(B_String& position) {
 short KeyedFile::readAt(const B_String& position, Buffer record, B_String& key, short keyNumber) {
   fillWithText(record, position);
   return read(btr::kGetDirect, record, key, keyNumber);
+}
+
+void closeKeyedFile(B_String& positionBlock) {
+  B_String noKey;
+  P_btrvfar(btr::kClose, positionBlock, {}, noKey, 0);
 }
 
 }  // namespace z6hi

@@ -36,6 +36,9 @@ class KeyedFile {
   bool openedHere_ = false;
 };
 
+// Closes whatever file is open under a position block, and leaves the block blank.
+void closeKeyedFile(B_String& positionBlock);
+
 // Whether a read delivered a record, or at least its beginning.
 constexpr bool delivered(short status) {
   return status == btr::kOk || status == btr::kBufferTooShort;

@@ -28,6 +28,7 @@ struct {
   int rows = 0;
   int padding = 0;  // between a cell's edge and its text
   bool isPaged = false;
+  bool hasEnter = false;
 } dialog;
 
 Canvas& canvas() { return activeLayer().canvas(); }
@@ -79,7 +80,7 @@ void layOutButtons(B_Array<button>& buttons) {
   buttons(kPageOnButton).rect =
       dialog.isPaged ? inBar(arrows + kArrowWidth + 2, kArrowWidth) : ShortRect();
   buttons(kCloseButton).rect = ShortRect::of(closeBoxOf(frame));
-  buttons(kEnterButton).rect = inBar(frame.x1 + 3, kEnterWidth);
+  buttons(kEnterButton).rect = dialog.hasEnter ? inBar(frame.x1 + 3, kEnterWidth) : ShortRect();
 }
 
 // Wide lists give up their padding before they leave the screen.
@@ -156,6 +157,7 @@ void P_listewerte(short x, short y, short lastColumn, short firstColumn, short r
   layer.removeDialog(dialog.handle);
   dialog.rows = std::clamp<int>(rows, 0, kListRows);
   dialog.isPaged = singlePage == 0;
+  dialog.hasEnter = singlePage != kSinglePageWithoutEnter;
   chooseFrame(cellCorner(x, y), columns, firstColumn, lastColumn, dialog.rows * rowHeight, title);
   layOutColumns(columns, firstColumn, lastColumn, rowHeight);
   layOutButtons(buttons);
@@ -172,7 +174,7 @@ void P_listewerte(short x, short y, short lastColumn, short firstColumn, short r
     canvas().line({right, top - kHeadingHeight}, {right, bottom}, kRule);
   }
   P_listeueberschiftausgeben(firstColumn, lastColumn, columns);
-  drawButton(canvas(), buttons(kEnterButton).rect, u"Enter");
+  if (dialog.hasEnter) drawButton(canvas(), buttons(kEnterButton).rect, u"Enter");
   P_listeknoepfe(true, true, buttons);
 }
 

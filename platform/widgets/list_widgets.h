@@ -56,6 +56,9 @@ inline constexpr int kPageOnButton = 2;
 inline constexpr int kCloseButton = 3;
 inline constexpr int kEnterButton = 4;
 
+// As `singlePage`: no paging buttons, and no Enter button either.
+inline constexpr short kSinglePageWithoutEnter = 2;
+
 // Opens the dialog at text column `x` and line `y`, moved as far as needed to be on the screen.
 // It has `rows` rows (0 to 20) of `rowHeight` pixels, and paging buttons when `singlePage` is 0.
 void P_listewerte(short x, short y, short lastColumn, short firstColumn, short rows,

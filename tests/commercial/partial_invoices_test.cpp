@@ -7,6 +7,7 @@ namespace {
 
 constexpr short kOwnFile = -1;
 constexpr short kHostFile = 0;
+const std::string kClickOnEnter = "click:40,265";
 
 class PartialInvoices : public LibraryTest {
  protected:
@@ -42,7 +43,7 @@ class PartialInvoices : public LibraryTest {
 };
 
 TEST_F(PartialInvoices, TheFirstTenWithANumberAreListedWithoutGaps) {
-  press("down down pgdn down click:Enter");
+  press("down down pgdn down " + kClickOnEnter);
   choose(u"A1", kOwnFile);
   const std::string first = "R1 net vat gross paid 11.03.2024";
   EXPECT_THAT(highlights(), ElementsAre(first, "R4", "R10", "R10", first));
@@ -52,8 +53,9 @@ TEST_F(PartialInvoices, TheFirstTenWithANumberAreListedWithoutGaps) {
 }
 
 TEST_F(PartialInvoices, VariantOneHasNoEnterButtonToClick) {
-  press("click:Enter esc");
+  press(kClickOnEnter + " esc");
   choose(u"A1", kOwnFile, 1);
+  EXPECT_THAT(lastScreen(), Not(HasSubstr("Enter")));
   EXPECT_EQ(choice, u"");
   EXPECT_EQ(key, u"ESC");
 }
