@@ -89,6 +89,7 @@ class RecordRange {
     return true;
   }
 
+  // Another program may have deleted the record at which a page would have stopped.
   short read(short operation, B_String& key) {
     const short status = file_.read(operation, bufferOf(records_(1)), key);
     const bool inRange = key >= range_.lowestKey && key <= range_.last[kKey];

@@ -21,6 +21,17 @@ class RollerShutters : public LibraryTest {
   }
   void writeFile() { givenKeyedFile("ROLLADEN.DAT", {"1-24"}, records); }
 
+  void deleteRecord(const B_String& recordKey) {
+    B_String other;
+    B_String path = pathOf("ROLLADEN.DAT");
+    B_String at = recordKey.padded(24);
+    rolladendummytypehiroldat record;
+    P_btrvfar(btr::kOpen, other, {}, path, 0);
+    P_btrvfar(btr::kGetEqual, other, bufferOf(record), at, 0);
+    EXPECT_EQ(P_btrvfar(btr::kDelete, other, bufferOf(record), at, 0).status, btr::kOk);
+    P_btrvfar(btr::kClose, other, {}, path, 0);
+  }
+
   void executionTexts(const B_String& kind) {
     P_hiroldat_ausfuehrungstexte(3, 10, kind, start, block, first, second, key);
   }
@@ -145,6 +156,24 @@ TEST_F(RollerShutters, TheStartValuePlacesTheFirstPageUntilPagingBackMeetsTheFir
     }
   }
   EXPECT_THAT(results(), ElementsAre(u"", u"", u"", u"ESC"));
+}
+
+TEST_F(RollerShutters, PagesStayInTheirKindWhenItsFirstAndLastRecordAreDeleted) {
+  add(u"AEXXX");
+  addItems(u"AK", 20);
+  add(u"APXXX");
+  for (const auto& list : {std::function<void()>([&] { executionTexts(u"AK"); }),
+                           std::function<void()>([&] { recordsOf(u"AK"); })}) {
+    writeFile();
+    meanwhile([&] {
+      deleteRecord(u"AKC01");
+      deleteRecord(u"AKC20");
+    });
+    press("pgdn end pgup esc");
+    list();
+    EXPECT_THAT(highlights(), ElementsAre("C01", "C16", "C19", "C02"));
+    EXPECT_THAT(screens(), Each(Not(HasSubstr("XXX"))));
+  }
 }
 
 TEST_F(RollerShutters, ThePageOnButtonIsOffWhenTheLastRecordFillsTheLastRow) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "basis/B_Char.h"
 #include "host/directories.h"
@@ -64,6 +65,7 @@ LibraryTest::LibraryTest() : platform_(script_, directory_.path(), host::textDir
   script_.observe([this](const platform::Canvas& canvas) {
     screens_.push_back(canvas.textPlane().text());
     highlights_.push_back(canvas.textPlane().highlightedText());
+    if (const auto action = std::exchange(meanwhile_, {})) action();
   });
 }
 

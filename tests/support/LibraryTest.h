@@ -100,6 +100,8 @@ class LibraryTest : public testing::Test {
 
   // Queues keys for the next call and forgets the screens seen so far.
   void press(const std::string& keys);
+  // What another program does while the user looks at the next screen.
+  void meanwhile(std::function<void()> action) { meanwhile_ = std::move(action); }
   int beeps() const { return script_.beeps(); }
 
   // The screen's text as it stood before each event since `press`, and the highlighted row's words.
@@ -123,6 +125,7 @@ class LibraryTest : public testing::Test {
   platform::Platform platform_;
   std::vector<std::string> screens_;
   std::vector<std::string> highlights_;
+  std::function<void()> meanwhile_;
 };
 
 }  // namespace z6hi
