@@ -1,6 +1,7 @@
 #include "Z6Hi/commercial/HISTMENG.h"
 
 #include <algorithm>
+
 #include "Z6Hi/common/ListDialog.h"
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"

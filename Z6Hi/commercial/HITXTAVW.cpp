@@ -1,6 +1,7 @@
 #include "Z6Hi/commercial/HITXTAVW.h"
 
 #include <vector>
+
 #include "Z6Hi/common/ListDialog.h"
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/screen_texts.h"
@@ -10,6 +11,11 @@ namespace {
 
 constexpr char16_t kListKey[] = u"F1";
 constexpr int kKindCount = 6;
+
+// Where the lists stand when the caller passes 0.
+constexpr short kDefaultLine = 5;
+constexpr short kKindsColumn = 45;
+constexpr short kStatesColumn = 40;
 
 struct frmdw1hitxtavw {
   TextHead head;
@@ -68,7 +74,6 @@ constexpr struct {
 };
 
 void openAtExchangedPosition(ListDialog& dialog, short& first, short& second, short defaultColumn) {
-  constexpr short kDefaultLine = 5;
   std::swap(first, second);
   if (first == 0) first = defaultColumn;
   if (second == 0) second = kDefaultLine;
@@ -91,7 +96,7 @@ void P_avwbelegart(short& kind, B_String& text, const B_String& callKey, short& 
   ListDialog dialog({.columns = {{names.heading, 20, 20}},
                      .rows = hidesLastKind ? kKindCount - 1 : kKindCount,
                      .singlePage = true});
-  openAtExchangedPosition(dialog, first, second, 45);
+  openAtExchangedPosition(dialog, first, second, kKindsColumn);
   B_set_errorline(1100);
   gosub(1500, [&] {
     for (int row = 1; row <= kKindCount; ++row) dialog.setRow(row, {names.kind(row)});
@@ -115,7 +120,7 @@ void P_avwsortierstatus(const short& kind, short& state, B_String& text, const B
                      .singlePage = true});
   const bool showsList = callKey == kListKey;
   if (showsList) {
-    openAtExchangedPosition(dialog, first, second, 40);
+    openAtExchangedPosition(dialog, first, second, kStatesColumn);
     B_set_errorline(2100);
   }
   gosub(2500, [&] {

@@ -30,8 +30,8 @@ struct KeyedList {
   int raiseLine;
   Labels labels{};
 
-  bool stopsAtBounds = true;  // false: a page goes on for as long as `read` delivers
-  bool showsRowByRow = false;
+  bool stopsAtBounds = true;   // false: a page goes on for as long as `read` delivers
+  bool showsRowByRow = false;  // true: each row as it is read, not the page when it is complete
 
   // Puts the file on a record again. Without it, a marker must begin with the record's key.
   std::function<void(const B_String& marker)> standOn{};
@@ -58,13 +58,13 @@ class KeyedPages {
   // there. It may be called again for another range.
   void show(KeyRange range, const B_String& startKey);
 
-  bool canTurn(Direction direction) const;
-  // Paging back to the start of the range shows its first page, which is as full as it can be.
-  void turn(Direction direction);
-  // The two for ListDialog::run.
+  // For ListDialog::run. Paging back to the start of the range shows its first page, which is as
+  // full as it can be.
   Paging paging(PagingStyle style);
 
  private:
+  bool canTurn(Direction direction) const;
+  void turn(Direction direction);
   std::int32_t labelOf(Direction direction) const;
   B_String fitted(const B_String& key) const { return key.padded(range_.lowestKey.len()); }
   void standOn(const B_String& marker) const;

@@ -127,9 +127,9 @@ class Designations {
                       .raiseLine = 383,
                       .showsRowByRow = true});
     Paging paging = pages.paging({.pressed = PagingStyle::Pressed::whenTurning});
-    paging.turn = [&](Direction direction) {
+    paging.turn = [this, turn = paging.turn](Direction direction) {
       pagesBefore_ += stepOf(direction);
-      pages.turn(direction);
+      turn(direction);
     };
     dialog_.open(x, y, title);
     pages.show(range, range.lowestKey);
