@@ -1,9 +1,13 @@
 // What the sketches of the sketch service, of the trade articles and of the shape file share.
 #pragma once
 
+#include <cfloat>
+
 #include "platform/screen/drawing.h"
 
 namespace z6hi {
+
+static_assert(FLT_EVAL_METHOD == 0, "sketches are computed in single precision at every step");
 
 // The suite's value of pi. Stored angles and results rest on it, so it must not be made exact.
 inline constexpr double kPi = 3.141593;
