@@ -4,6 +4,7 @@
 #include "Z6Hi/selection/HIFORM01.h"
 #include "Z6Hi/selection/LoadedSketch.h"
 #include "Z6Hi/selection/sketch_list.h"
+#include "platform/runtime/conversions.h"
 #include "platform/screen/ZLayer.h"
 #include "platform/screen/drawing.h"
 #include "platform/screen/keys.h"
@@ -15,16 +16,7 @@ using namespace z6hi;
 
 constexpr short kProfileSketches = 1;
 
-std::vector<B_String> namesIn(B_String list) {
-  std::vector<B_String> names;
-  while (!list.empty()) {
-    const int bar = (list + u"|").inStrB(u"|");
-    names.push_back(list.leftB(bar - 1));
-    list = list.midB(bar + 1);
-  }
-  return names;
-}
-
+// A sketch help as a host builds it from the library's blocks. `names` must not be empty.
 class SketchChooser {
  public:
   explicit SketchChooser(std::vector<B_String> names) : names_(std::move(names)) {
@@ -155,7 +147,8 @@ Results chooseSketch() {
   B_String list;
   B_String second;
   const short status = F_skz_listeskizze(0, 0, kProfileSketches, list, second);
-  const B_String name = list.empty() ? B_String() : SketchChooser(namesIn(list)).run();
+  const B_String name =
+      list.empty() ? B_String() : SketchChooser(StringToTokenList(list, u'|')).run();
   return {{"name", name}, {"status", status}};
 }
 
