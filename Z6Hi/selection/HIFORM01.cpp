@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view kSource = "Z6Hi\\HIFORM01";
 constexpr RuntimeError kMalformedChunk = kBadRecordLength;
 
+// How far from its corner a picture may reach; lines that lie outside the outline are cut there.
+constexpr Point kPictureReach{70, 50};
+
 // Cuts bytes off the front of what is left of a chunk.
 ConstBuffer take(ConstBuffer& rest, std::size_t size) {
   if (size > rest.size()) B_throw(kMalformedChunk);
@@ -128,7 +131,7 @@ void P_hiform01_variablenkopf(const short& type, const short& count, variablenhe
 void P_hiform01_formbild(const short& x, const short& y, const B_String& name, short& error) {
   const ErrorLine line{405010010};
   try {
-    const ViewPort picture({x, y, x + 70, y + 50});
+    const ViewPort picture({x, y, x + kPictureReach.x, y + kPictureReach.y});
     ShapeFile().read(name).draw(x, y);
   } catch (RuntimeError number) {
     error = static_cast<short>(number);

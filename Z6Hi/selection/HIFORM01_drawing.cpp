@@ -144,6 +144,9 @@ Box boxOfShape(short rasterCount, const B_Array<rasterseite>& rasters, short lin
   return box;
 }
 
+// Unlike a sketch's, the angles of a shape are converted in single precision.
+float singleRadiansOf(short degrees) { return degrees * static_cast<float>(kPi) / 180; }
+
 // Draws elements so that a box of the shape's units fills the picture at `corner`.
 class Thumbnail {
  public:
@@ -160,8 +163,8 @@ class Thumbnail {
       B_CIRCLE(circleOf(element), ink);
     } else if (element.kind == u'i' || element.kind == u'a') {
       Arc arc = circleOf(element);
-      arc.start = static_cast<float>(radiansOf(element.startAngle));
-      arc.end = static_cast<float>(radiansOf(element.endAngle));
+      arc.start = singleRadiansOf(element.startAngle);
+      arc.end = singleRadiansOf(element.endAngle);
       B_CIRCLE(arc, ink);
     }
   }
@@ -262,7 +265,9 @@ void P_hiform01_zeichnen(const short& x, const short& y, const short& rasterCoun
                          const B_Array<rasterseite>& rasters, const short& lineCount,
                          const B_Array<prssatz>& lines) {
   const ErrorLine line{405010070};
-  B_LINE({x - 1, y - 1}, {x + 51, y + 37}, colour(Colour::shapeBackground), Stroke::filledBox);
+  constexpr Rect kBackground{-1, -1, 51, 37};
+  B_LINE({x + kBackground.x1, y + kBackground.y1}, {x + kBackground.x2, y + kBackground.y2},
+         colour(Colour::shapeBackground), Stroke::filledBox);
   const Thumbnail thumbnail({x, y}, boxOfShape(rasterCount, rasters, lineCount, lines));
   for (int index = 1; index <= rasterCount; ++index) thumbnail.draw(rasters(index));
   for (int index = 1; index <= lineCount; ++index) thumbnail.draw(lines(index));

@@ -150,7 +150,8 @@ std::optional<PartProfiles::WoodProfile> PartProfiles::wood(const B_String& code
   constexpr Field kJoint{47, 47};
   constexpr Field kText{48, 55};
   constexpr Field kValue{59, 63};
-  B_String record = B_Space(200);
+  constexpr int kCharactersRead = 200;
+  B_String record = B_Space(kCharactersRead);
   if (!delivered(woodFile_.lookUp(profilsatz::codeKey(code), 1, bufferOf(record)))) return {};
   return WoodProfile{record[kText], record[kJoint], static_cast<float>(record[kValue].val())};
 }
@@ -158,8 +159,11 @@ std::optional<PartProfiles::WoodProfile> PartProfiles::wood(const B_String& code
 std::optional<B_String> PartProfiles::pvcValue(const B_String& code) {
   const ErrorLine line{405001070};
   constexpr Field kFirstValue{105, 108};
-  B_String record = B_Space(186);
-  if (pvcFile_.lookUp((u"H " + code).padded(15), 0, bufferOf(record)) != btr::kOk) return {};
+  constexpr int kKeyLength = 15;
+  constexpr int kRecordLength = 186;
+  B_String record = B_Space(kRecordLength);
+  if (pvcFile_.lookUp((u"H " + code).padded(kKeyLength), 0, bufferOf(record)) != btr::kOk)
+    return {};
   return B_Str(B_cvs(record[kFirstValue])).lTrim();
 }
 

@@ -16,6 +16,7 @@ constexpr short kEveryType = -1;
 
 enum Column { kSketchColumn = 1, kCodeColumn, kDesignationColumn };
 constexpr int kLastCell = 6;
+constexpr int kTextBottom = 40;  // of the last designation line, within its row
 
 B_String fileNameOf(const B_String& material) {
   constexpr std::pair<const char16_t*, const char16_t*> kFiles[] = {{u"A", u"ALULISTE.TYP "},
@@ -68,7 +69,9 @@ class ArticleSource : public NumberedSource {
     const listeauftr& texts = page.columns(kDesignationColumn);
     const int top = texts.topOfRow(row, page.rowHeight);
     clearSketchBox(sketches.x1, sketches.topOfRow(row, page.rowHeight));
-    P_graf_malerechteck({texts.x1, top + 1, texts.x2 - 1, top + 40}, colour(Colour::background));
+    // From the column's very edge, where a wide letter begins.
+    P_graf_malerechteck({texts.x1, top + 1, texts.x2 - 1, top + kTextBottom},
+                        colour(Colour::background));
   }
 
   std::optional<B_String> choice(const Page& page, short row) const override {
@@ -127,11 +130,10 @@ short F_f1et_startsatznr(B_String& positionBlock, const B_String& prefix,
   const ErrorLine line{405002080};
   KeyedFile file(positionBlock);
   B_String key = trade::articleKey(prefix);
-  B_String found = B_Space(20);
-  if (file.read(btr::kGetGreater + btr::kKeyOnly, bufferOf(found), key) != btr::kOk) return 0;
-  if (file.read(btr::kGetPosition, bufferOf(found), key) != btr::kOk) return 0;
+  B_String position;
+  if (file.read(btr::kGetGreater + btr::kKeyOnly, {}, key) != btr::kOk) return 0;
+  if (file.getPosition(position) != btr::kOk) return 0;
 
-  const B_String position = found.leftB(btr::kPositionLength);
   const int count = index(1).anzahl;
   int entry = 1;
   while (entry <= count && index(1).eintraege(entry).satzpos != position) ++entry;
@@ -142,9 +144,10 @@ short F_f1et_startsatznr(B_String& positionBlock, const B_String& prefix,
 void P_f1et_bezeichnungen(B_String& positionBlock, const short& entry,
                           const B_Array<posindexhiprfet>& index, B_Array<B_String>& cells) {
   const ErrorLine line{405002010};
-  B_String article = index(1).eintraege(entry).satzpos.str().padded(trade::kArticleLength);
+  const B_String position = index(1).eintraege(entry).satzpos;
+  B_String article = B_Space(trade::kArticleLength);
   B_String key = B_Space(trade::kKeyLength);
-  if (delivered(KeyedFile(positionBlock).read(btr::kGetDirect, bufferOf(article), key))) {
+  if (delivered(KeyedFile(positionBlock).readAt(position, bufferOf(article), key))) {
     takeCells(article, cells);
   }
 }
@@ -155,7 +158,7 @@ void P_f1et_bezeichnungen_schreiben(const short& row, const B_Array<B_String>& c
   constexpr int kLineHeight = 10;
   const listeauftr& column = columns(kDesignationColumn);
   const int top = column.topOfRow(row, rowHeight);
-  P_graf_malerechteck({column.x1 - 1, top + 11, column.x2 - 1, top + 40},
+  P_graf_malerechteck({column.x1 - 1, top + kLineHeight + 1, column.x2 - 1, top + kTextBottom},
                       colour(Colour::background));
   for (int below = 1; below <= kLastCell - kDesignationColumn; ++below) {
     P_graf_text_grafisch({column.x1, top + below * kLineHeight + 1},

@@ -50,6 +50,7 @@ Z6HI_EXPORT void P_f1et_skizze60_aktion(const short& packed, const short& number
                                         const B_Array<skopufferhiprfet>& sketch, const short& x0,
                                         const short& y0, float& scale, short& ended);
 
+// Wipes the box that P_f1et_skizze60 draws into.
 void clearSketchBox(int x, int y);
 
 }  // namespace z6hi

@@ -18,6 +18,13 @@ constexpr int kDashFlag = 9;
 
 constexpr auto kDashedLine = static_cast<short>(0xCCCC);
 
+// A row's sketch box, and the area inside it that a sketch is fitted to, in pixels before the
+// aspect.
+constexpr Point kBoxSize{60, 40};
+constexpr Point kAreaCorner{7, 3};
+constexpr float kAreaWidth = 47;
+constexpr float kAreaHeight = 34;
+
 skoelementhiprfet unpack(const StoredSketchElement& stored, bool packed) {
   skoelementhiprfet element;
   if (packed) {
@@ -48,8 +55,8 @@ std::optional<short> colourOfClass(short elementClass) {
 
 // The largest scale at which the extent fits the box. A side of 0 has no say.
 float scaleFor(float width, float height) {
-  const float across = width == 0 ? 0 : 47 / width;
-  const float down = height == 0 ? 0 : 34 / height;
+  const float across = width == 0 ? 0 : kAreaWidth / width;
+  const float down = height == 0 ? 0 : kAreaHeight / height;
   if (width == 0) return down;
   return height == 0 || down > across ? across : down;
 }
@@ -81,7 +88,7 @@ void drawElement(const skoelementhiprfet& element, Point origin, float scale, sh
 }  // namespace
 
 void clearSketchBox(int x, int y) {
-  P_graf_malerechteck({x + 1, y + 1, x + 60, y + 40}, colour(Colour::background));
+  P_graf_malerechteck({x + 1, y + 1, x + kBoxSize.x, y + kBoxSize.y}, colour(Colour::background));
 }
 
 void P_f1et_skizze(B_String& positionBlock, const short& entry,
@@ -115,8 +122,8 @@ void P_f1et_skizze60(B_String& positionBlock, const B_String& position, const sh
   short ended = kFalse;
   do {
     for (short number = 1; number <= sketch(1).anzahl; ++number) {
-      P_f1et_skizze60_aktion(packed, number, sketch, saturated<short>(x + 7),
-                             saturated<short>(y + 3), scale, ended);
+      P_f1et_skizze60_aktion(packed, number, sketch, saturated<short>(x + kAreaCorner.x),
+                             saturated<short>(y + kAreaCorner.y), scale, ended);
     }
   } while (ended == kFalse && read(btr::kGetNext));
 }

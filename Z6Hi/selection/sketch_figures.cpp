@@ -12,12 +12,8 @@ namespace {
 
 constexpr int kFigureLength = std::tuple_size_v<SketchFigure>;
 
-// What the parameters mean to the figures that are not made of points alone.
-constexpr int kRadius = 3;
-constexpr int kStartAngle = 4;
-constexpr int kEndAngle = 5;
-constexpr int kQuadrant = 6;
-constexpr int kHatchAngle = 6;
+// How far from its corner a row's picture may reach.
+constexpr Point kPictureReach{34, 13};
 
 enum class Shape { none, line, box, circle, threePointArc, arc, filledBox, roundedCorner, hatch };
 
@@ -31,6 +27,7 @@ struct FigureKind {
 
 FigureKind figureKindOf(int kind) {
   using enum Shape;
+  // The kinds from 1 on.
   static constexpr std::array<FigureKind, 16> kKinds = {{
       {line, Pen::ink},
       {line, Pen::eraser},
@@ -92,11 +89,11 @@ void drawRoundedCorner(const infoskzdruskizze10& sketch, const B_Array<short>& p
                        short ink, short paper) {
   const int x = parameters(kFirstX);
   const int y = parameters(kFirstY);
-  const int radius = std::abs(parameters(kRadius));
-  const auto [legs, rounding, notch] = cornerOf(parameters(kQuadrant));
+  const int radius = std::abs(parameters(figure::kRadius));
+  const auto [legs, rounding, notch] = cornerOf(parameters(figure::kQuadrant));
   drawBetween(sketch.onScreen({x, y, x + legs.x * (radius - 1), y}), paper, u"BF");
   drawBetween(sketch.onScreen({x, y, x, y + legs.y * (radius - 1)}), paper, u"BF");
-  if (parameters(kRadius) < 0) {
+  if (parameters(figure::kRadius) < 0) {
     drawArc(sketch, {x, y}, radius, notch, ink);
   } else {
     drawArc(sketch, {x + legs.x * radius, y + legs.y * radius}, radius, rounding, ink);
@@ -107,6 +104,8 @@ void drawRoundedCorner(const infoskzdruskizze10& sketch, const B_Array<short>& p
 void fitIntoPicture(infoskzdruskizze10& sketch, Point corner) {
   constexpr int kWidth = 20;
   constexpr int kHeight = 10;
+  constexpr short kDefaultWidth = 200;
+  constexpr short kDefaultHeight = 130;
   constexpr float kWithMargin = 1.1F;
   sketch.xScale = 1;
   sketch.yScale = sketch.aspect = sketch.circleAspect = kScreenAspect;
@@ -117,8 +116,8 @@ void fitIntoPicture(infoskzdruskizze10& sketch, Point corner) {
 
   SketchData& loaded = sketch.loaded;
   if (loaded.width == 0) {
-    loaded.width = 200;
-    loaded.height = 130;
+    loaded.width = kDefaultWidth;
+    loaded.height = kDefaultHeight;
   }
   const float divisor = std::max(loaded.width * kWithMargin * sketch.xScale / kWidth,
                                  loaded.height * kWithMargin * sketch.yScale / kHeight);
@@ -135,8 +134,8 @@ void buildFigureTable(infoskzdruskizze10& sketch) {
   sketch.figureTable = allocateBlock((count + 1) * kFigureLength);
   const std::span<short> table = blockOf(sketch.figureTable).subspan(kFigureLength);
   std::copy_n(loaded.begin(), table.size(), table.begin());
-  for (int figure = 0; figure < count; ++figure) {
-    short& kind = table[figure * kFigureLength];
+  for (int index = 0; index < count; ++index) {
+    short& kind = table[index * kFigureLength];
     if (kind < 0) kind = saturated<short>(-2 * kind);
   }
 }
@@ -189,10 +188,11 @@ void P_hiskizz_figurzeichnen(const short& kind, const B_Array<infoskzdruskizze10
     case Shape::filledBox:
       return drawBetween(ends, paper, u"BF");
     case Shape::circle:
-      return drawArc(info, first, p(kRadius), {}, ink);
+      return drawArc(info, first, p(figure::kRadius), {}, ink);
     case Shape::arc:
-      return drawArc(info, first, p(kRadius),
-                     {withinOneTurn(p(kStartAngle)), withinOneTurn(p(kEndAngle))}, ink);
+      return drawArc(info, first, p(figure::kRadius),
+                     {withinOneTurn(p(figure::kStartAngle)), withinOneTurn(p(figure::kEndAngle))},
+                     ink);
     case Shape::threePointArc:
       if (p(kArcRadius) == 0) return drawBetween(ends, ink);
       return drawArc(info, {p(kCentreX), p(kCentreY)}, p(kArcRadius), {p(kArcStart), p(kArcEnd)},
@@ -200,7 +200,7 @@ void P_hiskizz_figurzeichnen(const short& kind, const B_Array<infoskzdruskizze10
     case Shape::roundedCorner:
       return drawRoundedCorner(info, p, ink, paper);
     case Shape::hatch:
-      if (p(kHatchAngle) == 0) return drawBetween(ends, ink, u"B");
+      if (p(figure::kHatchAngle) == 0) return drawBetween(ends, ink, u"B");
       if (first.x == second.x || first.y == second.y) return;
       return P_hiskizz_schraffurberechnung(ink, sketch, parameters, band);
     case Shape::none:
@@ -213,9 +213,9 @@ void P_hiskizze_f1bildzeichen(const B_Array<infoskzdruskizze10>& sketch, const s
   const ErrorLine line{403107060};
   B_Array<short> parameters(kFirstX, kArcEnd);
   for (int number = 1; number <= sketch(1).figureCount; ++number) {
-    const std::span<const short> figure = figureOf(sketch(1), number);
-    const short kind = figure.front();
-    std::ranges::copy(figure.subspan(1), parameters.begin());
+    const std::span<const short> row = figureOf(sketch(1), number);
+    const short kind = row.front();
+    std::ranges::copy(row.subspan(1), parameters.begin());
     const auto [shape, pen] = figureKindOf(kind);
     if (pen == Pen::none) continue;
     if (shape == Shape::threePointArc) P_hiskizz_dreipunktbogen(parameters);
@@ -227,7 +227,7 @@ void P_hiskizze_getbildzeichnen(const short& x, const short& y, B_Array<infoskzd
                                 const short& /*unusedLength*/, const B_String& /*unusedFile*/) {
   const ErrorLine line{403107070};
   try {
-    const ViewPort picture({x, y, x + 34, y + 13});
+    const ViewPort picture({x, y, x + kPictureReach.x, y + kPictureReach.y});
     fitIntoPicture(sketch(1), {x, y});
     buildFigureTable(sketch(1));
     P_hiskizze_f1bildzeichen(sketch, colour(Colour::text), 1, colour(Colour::background));

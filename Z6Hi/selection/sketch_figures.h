@@ -41,6 +41,16 @@ struct infoskzdruskizze10 {
 #pragma pack(pop)
 static_assert(sizeof(infoskzdruskizze10) == 228);
 
+// What the parameters mean to the figures that are not made of points alone.
+namespace figure {
+inline constexpr int kRadius = 3;
+inline constexpr int kStartAngle = 4;
+inline constexpr int kEndAngle = 5;
+inline constexpr int kQuadrant = 6;
+inline constexpr int kHatchSpacing = 5;
+inline constexpr int kHatchAngle = 6;
+}  // namespace figure
+
 // Scales a loaded sketch to 20 by 10 pixels and draws it with its top left corner at `x`, `y`. It
 // allocates the record's figure table, which the caller releases together with the loaded figures
 // (see LoadedSketch). Errors are shown, not raised.

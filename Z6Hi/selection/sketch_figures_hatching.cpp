@@ -8,9 +8,6 @@
 namespace z6hi {
 namespace {
 
-constexpr int kSpacing = 5;
-constexpr int kAngle = 6;
-
 constexpr int kBandHeight = 336;
 
 // The part of an area of the page that falls into a print band, in the band's own rows.
@@ -22,6 +19,9 @@ std::optional<Rect> windowInBand(const Rect& area, int band) {
   return Rect{std::max(area.x1, 0), std::max(top, 0), std::min(area.x2, kScreenWidth - 1),
               std::clamp(bottom, 0, kBandHeight)};
 }
+
+// 1 to 180: a line looks the same after half a turn.
+int withinHalfATurn(int degrees) { return ((degrees - 1) % 180 + 180) % 180 + 1; }
 
 double tangentOf(int degrees) { return std::tan(radiansOf(degrees)); }
 float sineOf(int degrees) { return static_cast<float>(std::sin(radiansOf(degrees))); }
@@ -114,15 +114,15 @@ void P_hiskizz_schraffurberechnung(const short& ink, const B_Array<infoskzdruski
   try {
     B_Array<short>& p = parameters;
     const Rect area = Rect{p(kFirstX), p(kFirstY), p(kSecondX), p(kSecondY)}.ordered();
-    if (p(kSpacing) == 0) p(kSpacing) = 1;
-    const int angle = ((p(kAngle) - 1) % 180 + 180) % 180 + 1;
+    if (p(figure::kHatchSpacing) == 0) p(figure::kHatchSpacing) = 1;
+    const int angle = withinHalfATurn(p(figure::kHatchAngle));
 
     const Rect outline = sketch(1).onScreen(area);
     const std::optional<Rect> window = windowInBand(outline, band);
     if (!window) return;
     const ViewPort clip(*window);
     drawBetween(outline, ink, u"B");
-    Hatching(sketch(1), area, ink).draw(p(kSpacing), angle);
+    Hatching(sketch(1), area, ink).draw(p(figure::kHatchSpacing), angle);
   } catch (RuntimeError) {
     B_view(kWholeScreen);
   }

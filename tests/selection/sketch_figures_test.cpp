@@ -57,7 +57,8 @@ TEST_F(SketchGeometry, ThreePointArcs) {
       {{-5, 0, 0, 0, -1, -2}, {-2, 0, 3, 0, 180}},            // the centre is at -2.5
       {{0, 0, 10, 10, 5, 5}, kNoArc},
       {{3, 3, 3, 3, 5, 9}, kNoArc},
-      {{0, 0, 2000, 0, 1000, 1}, kNoArc},  // the radius is no short
+      {{0, 0, 2000, 0, 1000, 1}, kNoArc},               // the radius is no short
+      {{32000, -1000, 32000, 1000, 31800, 0}, kNoArc},  // the centre is none
   };
   for (const auto& [points, arc] : cases) {
     B_Array<short> parameters = parametersOf(points);
