@@ -199,6 +199,11 @@ class FileChooser : Request {
     if (const std::optional<ListedFile> file = listing_.fileAt(page_, dialog_.row)) {
       P_f1liste_auswahlmerken(dialog_.row, file->name.rTrim(), ticked_, auswahl, dialog_.columns);
     }
+    // Several files may share the cut name, and with it the tick.
+    for (int row = 1; row <= dialog_.validRows; ++row) {
+      if (const auto file = listing_.fileAt(page_, row)) setTick(dialog_, row, auswahl, file->name);
+    }
+    dialog_.writePage();
     P_statuszeile(u"#" + tickPart(), {});
   }
 

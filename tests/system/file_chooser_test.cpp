@@ -156,6 +156,7 @@ TEST_F(FileChooser, TicksAreTakenOverShownAndToggledByTheStoredName) {
 
   givenFile("F01.BAK", "");
   EXPECT_EQ(choose("f7 space enter", {.mask = "F01.*", .nameWidth = 8, .ticks = 1}), u"   0|");
+  EXPECT_THAT(lastScreen(), Not(HasSubstr("X F01")));
 }
 
 TEST_F(FileChooser, TheStarMeansEveryFileOfTheWholeListing) {
