@@ -39,6 +39,10 @@ class KeyedFile {
 // Closes whatever file is open under a position block, and leaves the block blank.
 void closeKeyedFile(B_String& positionBlock);
 
+// The code that the suite sorts behind every character of a name: it ends ranges of keys, and
+// records whose key consists of it mark the end of their data.
+inline constexpr int kHighestKeyCode = 254;
+
 // Whether a read delivered a record, or at least its beginning.
 constexpr bool delivered(short status) {
   return status == btr::kOk || status == btr::kBufferTooShort;

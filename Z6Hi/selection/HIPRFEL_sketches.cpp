@@ -142,6 +142,7 @@ PartProfiles::PartProfiles(const B_String& group)
 short PartProfiles::File::lookUp(B_String key, short keyNumber, Buffer record) {
   if (!isOpen_ && file_.open(path_) != btr::kOk) return btr::kNotOpen;
   isOpen_ = true;
+  readTogether(file_.positionBlock(), true);
   return file_.read(btr::kGetEqual, record, key, keyNumber);
 }
 
@@ -167,6 +168,11 @@ std::optional<B_String> PartProfiles::pvcValue(const B_String& code) {
   return B_Str(B_cvs(record[kFirstValue])).lTrim();
 }
 
+void PartProfiles::releaseLocks() {
+  woodFile_.releaseLock();
+  pvcFile_.releaseLock();
+}
+
 void clearSystemSketch(const B_Array<listeauftr>& columns, short row, short rowHeight) {
   const auto [x, y] = sketchCorner(columns(kSketchColumn), row, rowHeight);
   P_graf_malerechteck({x, y, x + widthOf(kClearedParts), y + kSketchHeight},
@@ -178,6 +184,7 @@ void showSystemRow(PartProfiles& profiles, const B_String& kind, short step, sho
                    B_Array<B_String>& page, short columnCount, const B_Array<listeauftr>& columns,
                    short rowHeight) {
   const ErrorLine line{405001050};
+  const AtExit unlocking([&] { profiles.releaseLocks(); });
   int filled = 0;
   for (const B_String& cell : cellsOf(kind, record(1))) cells(++filled) = cell;
   row = static_cast<short>(row + step);

@@ -24,12 +24,16 @@ class PartProfiles {
   std::optional<WoodProfile> wood(const B_String& code);
   std::optional<B_String> pvcValue(const B_String& code);
 
+  // Lookups share one lock on their file until this is called, as it must be after each sketch.
+  void releaseLocks();
+
  private:
   class File {
    public:
     explicit File(B_String path) : path_(std::move(path)) {}
     // Returns the status of the read. An open that fails is tried again the next time.
     short lookUp(B_String key, short keyNumber, Buffer record);
+    void releaseLock() { readTogether(file_.positionBlock(), false); }
 
    private:
     B_String path_;

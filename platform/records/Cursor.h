@@ -22,6 +22,8 @@ class Cursor {
   void update(ConstBuffer image);
   void remove();
 
+  void keepReadLock(bool keep) { store_.database().keepReadLock(keep); }
+
   const StoredRecord& current() const;
   void copyCurrentKey(B_String& key) const { keyAt(keyNumber_).copyKey(current().data, key); }
 

@@ -118,6 +118,11 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
   }
 }
 
+void readTogether(const B_String& positionBlock, bool together) {
+  const auto found = platform::cursors.find(platform::handleIn(positionBlock));
+  if (found != platform::cursors.end()) found->second.keepReadLock(together);
+}
+
 PageRead P_btrcodebestimmem(const B_String& startKey, short rows, short direction) {
   if (direction < 0) return {startKey, rows, 1, -1, btr::kGetPrevious};
   if (direction > 0) return {startKey, 1, rows, 1, btr::kGetNext};

@@ -79,6 +79,11 @@ struct Result {
 btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B_String& key,
                       short keyNumber);
 
+// Taking the file's lock costs more than a read. While `together` is set, the reads on this block
+// share one lock, and writers have to wait: it is meant for a moment's worth of lookups, never for
+// as long as a user looks at the screen. It changes no read's result and cannot fail.
+void readTogether(const B_String& positionBlock, bool together);
+
 // How a list reads one page of a keyed file.
 struct PageRead {
   B_String key;  // for the page's first read

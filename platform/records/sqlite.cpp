@@ -2,13 +2,39 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "platform/records/record_manager.h"
 
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
-constexpr int kBusyWaitMilliseconds = 1000;
+constexpr std::chrono::seconds kLongestWait(1);
+
+// A page may try the same file a hundred times. One wait that was in vain answers for the tries
+// that follow on its heels.
+struct {
+  std::string file;
+  Clock::time_point at;
+} lastVainWait;
+
+// SQLite's busy handler: non-zero to try again.
+int waitForWriter(void* connection, int tries) {
+  static Clock::time_point since;
+  const Clock::time_point now = Clock::now();
+  if (tries == 0) since = now;
+  const char* file = sqlite3_db_filename(static_cast<sqlite3*>(connection), "main");
+  if (lastVainWait.file == file && now - lastVainWait.at < kLongestWait) return 0;
+  if (now - since >= kLongestWait) {
+    lastVainWait = {file, now};
+    return 0;
+  }
+  sqlite3_sleep(1);
+  return 1;
+}
 
 short statusFor(int code) {
   switch (code) {
@@ -46,11 +72,18 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   check(code);
-  sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
+  sqlite3_busy_handler(connection, waitForWriter, connection);
 }
 
 void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+// When the begin fails, each read merely takes its own lock.
+void Database::keepReadLock(bool keep) {
+  const bool isKept = sqlite3_get_autocommit(connection_.get()) == 0;
+  if (keep == isKept) return;
+  sqlite3_exec(connection_.get(), keep ? "BEGIN" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }

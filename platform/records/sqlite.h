@@ -27,6 +27,8 @@ class Database {
   Database(const std::filesystem::path& path, Mode mode);
 
   void execute(const std::string& sql);
+  // While set, the lock that a read takes stays for the next. Never throws.
+  void keepReadLock(bool keep);
   // The number of rows that the last statement changed.
   int changes() const;
 

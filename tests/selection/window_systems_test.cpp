@@ -3,6 +3,7 @@
 
 #include "Z6Hi/common/context.h"
 #include "Z6Hi/selection/HIPRFEL.h"
+#include "platform/records/record_manager.h"
 #include "platform/screen/drawing.h"
 #include "platform/screen/drawing_strings.h"
 #include "tests/support/PagedHelpTest.h"
@@ -125,6 +126,22 @@ TEST_F(WindowSystems, APageLeavesNothingOfTheOneBefore) {
   EXPECT_THAT(screenNow(), AllOf(HasSubstr("90"), Not(HasSubstr("905"))));
   EXPECT_TRUE(isInked(0, 30));
   EXPECT_FALSE(isInked(0, 60));
+}
+
+TEST_F(WindowSystems, ThePartProfilesCanBeWrittenWhileTheUserLooksAtThePage) {
+  givenProfiles("G12.SH2", {{70, u"PART"}});
+  givenProfiles("G14.SH4", {{80, u"A", u"", 0, makeRecord(60, {{1, u"0"}, {18, u"PART"}})}});
+  short status = -1;
+  meanwhile([&] {
+    B_String block;
+    B_String key = pathOf("G12.SH2");
+    P_btrvfar(btr::kOpen, block, {}, key, 0);
+    P_btrvfar(btr::kGetFirst + btr::kKeyOnly, block, {}, key, 0);
+    status = P_btrvfar(btr::kDelete, block, {}, key, 0).status;
+    P_btrvfar(btr::kClose, block, {}, key, 0);
+  });
+  play("esc", woodEvs);
+  EXPECT_EQ(status, btr::kOk);
 }
 
 TEST_F(WindowSystems, EachHelpReportsFaultsWithItsOwnLines) {
