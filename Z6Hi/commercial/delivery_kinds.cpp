@@ -3,7 +3,7 @@
 #include "Z6Hi/common/ListDialog.h"
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
-#include "platform/texts/texts.h"
+#include "Z6Hi/common/screen_texts.h"
 
 namespace z6hi {
 namespace {
@@ -15,8 +15,6 @@ constexpr const char16_t* kKinds[] = {
     u"KBEZUG_MONTIERT_FREMD_BAUSTELLE",
     u"KBEZUG_LOSE_MITGELIEFERT",
 };
-
-B_String resourceText(const B_String& key) { return ZGetResource()->GetTextByKey(key, {}); }
 
 }  // namespace
 

@@ -38,6 +38,11 @@ B_String textBeforeMark(const B_String& line);
 // is error 9.
 B_String formTitle(int number, int line);
 
+// The localised text under `key`, or `fallback` when there is none.
+inline B_String resourceText(const B_String& key, const B_String& fallback = {}) {
+  return ZGetResource()->GetTextByKey(key, fallback);
+}
+
 // An alert without button texts. `cell` is its text column and line; 0 centres it.
 void showAlert(std::initializer_list<B_String> lines, short mode = 0, const B_String& title = {},
                Point cell = {});

@@ -273,7 +273,6 @@ void Chooser::showHeadings(std::initializer_list<B_String> headings) {
 }
 
 B_String Chooser::headingOf(Section section) const {
-  const auto resource = [](const B_String& key) { return ZGetResource()->GetTextByKey(key, {}); };
   // clang-format off
   switch (section) {
     case Section::B: return texts_.headingB;
@@ -281,10 +280,10 @@ B_String Chooser::headingOf(Section section) const {
     case Section::H: return texts_.headingH;
     case Section::I: return texts_.headingI;
     case Section::R: return rollTexts_.line(1);
-    case Section::G: return resource(u"HIBERMOD.FLIEGENGITTER");
-    case Section::J: return resource(u"HIBERMOD.JALOUSIE");
-    case Section::C: return resource(u"HIBERMOD.CMODI");
-    case Section::F: return resource(u"HIBERMOD.KONSBEZUG");
+    case Section::G: return resourceText(u"HIBERMOD.FLIEGENGITTER");
+    case Section::J: return resourceText(u"HIBERMOD.JALOUSIE");
+    case Section::C: return resourceText(u"HIBERMOD.CMODI");
+    case Section::F: return resourceText(u"HIBERMOD.KONSBEZUG");
   }
   // clang-format on
   return {};

@@ -3,9 +3,9 @@
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
 #include "Z6Hi/common/profile_records.h"
+#include "Z6Hi/common/screen_texts.h"
 #include "Z6Hi/common/service_call.h"
 #include "platform/runtime/paths.h"
-#include "platform/texts/texts.h"
 #include "platform/widgets/notices.h"
 
 namespace z6hi::modes {
@@ -46,8 +46,8 @@ B_String resourceKeyOf(const B_String& code) {
 Row rowOf(const bermodustype& record) {
   const B_String key = resourceKeyOf(record.code);
   const B_String text = record.text.str()[kShownText];
-  return {record.code, key.empty() ? text : ZGetResource()->GetTextByKey(key, text),
-          record.text.str().rightB(1), record.extra};
+  return {record.code, key.empty() ? text : resourceText(key, text), record.text.str().rightB(1),
+          record.extra};
 }
 
 // 0 for a text that is anything else.

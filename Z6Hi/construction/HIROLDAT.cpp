@@ -12,7 +12,6 @@ namespace {
 using namespace shutters;
 
 constexpr int kRows = 15;
-constexpr int kHighestCharacter = 254;
 
 // What tells the two lists apart while they page.
 struct ListTraits {
@@ -47,7 +46,7 @@ class RecordRange {
   bool find() {
     range_.lowestKey = prefix_.padded(kKey.width());
     const B_String highestKey =
-        (prefix_ + B_Repeat(kKey.width() - kKind.width(), kHighestCharacter)).padded(kKey.width());
+        (prefix_ + B_Repeat(kKey.width() - kKind.width(), kHighestKeyCode)).padded(kKey.width());
     return findBound(btr::kGetGreaterOrEqual, range_.lowestKey, range_.first) &&
            findBound(btr::kGetLessOrEqual, highestKey, range_.last) && range_.first <= range_.last;
   }

@@ -68,10 +68,9 @@ class SystemKeys {
 
  private:
   bool read(short operation) {
-    constexpr int kEndCode = 254;
     B_FixString<129> record;
     return file_.read(operation, bufferOf(record), key_) == btr::kOk && key_[kSystem] == system_ &&
-           key_[marker_] != B_Repeat(marker_.width(), kEndCode);
+           key_[marker_] != B_Repeat(marker_.width(), kHighestKeyCode);
   }
 
   B_String system_;

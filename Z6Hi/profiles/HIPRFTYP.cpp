@@ -69,7 +69,7 @@ bool readTypes(const Material& material, int limit, TypeTable& types) {
     }
     file.read(number, type);
     if (const B_String stored = type.name.str().trim(); !stored.empty()) {
-      type.name = ZGetResource()->GetTextByKey(material.resourcePrefix + digitsOf(number), stored);
+      type.name = resourceText(material.resourcePrefix + digitsOf(number), stored);
     }
   }
   return count > 0;

@@ -33,7 +33,6 @@ KeyedList ProtocolPages::describeList() {
 }
 
 bool ProtocolPages::select(const ProtocolView& view) {
-  constexpr int kHighestCode = 254;
   const B_String prefix = view.prefix;
   view_ = view;
   range_ = {.lowestKey = prefix.padded(view.keyWidth)};
@@ -43,7 +42,7 @@ bool ProtocolPages::select(const ProtocolView& view) {
     if (!first) return;
     range_.first = *first;
     range_.last = findBound(prefix.empty() ? btr::kGetLast : btr::kGetLessOrEqual,
-                            prefix + B_Repeat(view.keyWidth, kHighestCode))
+                            prefix + B_Repeat(view.keyWidth, kHighestKeyCode))
                       .value_or(B_String());
   });
   return !range_.last.empty();
