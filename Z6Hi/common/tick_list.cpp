@@ -9,6 +9,12 @@
 namespace z6hi {
 namespace {
 
+constexpr short kUnlabelledButton = 5;
+constexpr short kTickAllButton = 6;
+constexpr short kTickNoneButton = 7;
+
+B_String keyOfButton(short number) { return u"FKNOPF" + digitsOf(number); }
+
 // Right-aligned like the count of a tick list, but never cut.
 B_String shownCount(int count) {
   const B_String digits = digitsOf(count);
@@ -54,17 +60,21 @@ void setTick(ListDialog& dialog, int row, const B_String& list, const B_String& 
 
 void addTickButtons(short firstColumn, short rows, B_Array<button>& buttons,
                     const B_Array<liste>& columns, const frmdw0hidir01& texts, int extraBlanks) {
+  constexpr int kBesideEnter = 55;
+  constexpr int kButtonPitch = 15;
   const int left = columns(firstColumn).zeile(1).rect.x1;
   const int bottom = columns(firstColumn).zeile(rows).rect.y2;
   const B_String blanks = B_Space(extraBlanks);
-  P_f1liste1_ankreuzknopf(5, {left + 55, bottom}, {}, buttons);
-  P_f1liste1_ankreuzknopf(6, {left, bottom + 15}, u"F7=" + texts.tickAll.str() + blanks, buttons);
-  P_f1liste1_ankreuzknopf(7, {left, bottom + 30}, u"F8=" + texts.tickNone.str() + blanks, buttons);
+  P_f1liste1_ankreuzknopf(kUnlabelledButton, {left + kBesideEnter, bottom}, {}, buttons);
+  P_f1liste1_ankreuzknopf(kTickAllButton, {left, bottom + kButtonPitch},
+                          u"F7=" + texts.tickAll.str() + blanks, buttons);
+  P_f1liste1_ankreuzknopf(kTickNoneButton, {left, bottom + 2 * kButtonPitch},
+                          u"F8=" + texts.tickNone.str() + blanks, buttons);
 }
 
 void nameTickKey(B_String& key) {
-  if (key == keys::function(7) || key == u"FKNOPF6") key = kTickAllKey;
-  if (key == keys::function(8) || key == u"FKNOPF7") key = kTickNoneKey;
+  if (key == keys::function(7) || key == keyOfButton(kTickAllButton)) key = kTickAllKey;
+  if (key == keys::function(8) || key == keyOfButton(kTickNoneButton)) key = kTickNoneKey;
 }
 
 B_String pageStatus(const frmdw0hidir01& texts, int page, int pageCount) {

@@ -34,10 +34,10 @@ static_assert(sizeof(frmdw1hidruck0) == 168);
 
 B_String printerFilePath() { return masterDataPath(u"DRUCKER1.INT"); }
 
-// The names of printers `first` to `last`, as far as the file has them. One error may pass, so it
-// is shown and the file is opened again, a few times at most.
+// The names of printers `first` to `last`, as far as the file has them. A transient error is shown
+// and the file is opened again, a few times at most.
 std::vector<B_String> readNames(int first, int last, std::int32_t label) {
-  constexpr RuntimeError kPassingError = 202;
+  constexpr RuntimeError kTransientError = 202;
   constexpr int kMostRetries = 3;
   for (int retries = 0;; ++retries) {
     try {
@@ -50,7 +50,7 @@ std::vector<B_String> readNames(int first, int last, std::int32_t label) {
       }
       return names;
     } catch (RuntimeError error) {
-      if (error != kPassingError || retries == kMostRetries) throw;
+      if (error != kTransientError || retries == kMostRetries) throw;
       reportError();
     }
   }

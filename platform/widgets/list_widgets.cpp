@@ -19,6 +19,9 @@ constexpr int kEnterWidth = 52;
 constexpr int kArrowWidth = 22;
 constexpr int kSmallestWidth = kEnterWidth + 2 * kArrowWidth + 16;
 constexpr int kWidestPadding = 4;
+constexpr int kSmallTextSize = 10;  // for rows lower than a text cell
+constexpr int kUpArrowCode = 30;
+constexpr int kDownArrowCode = 31;
 constexpr char16_t kMark[] = u"X";
 
 // The dialog on the screen.
@@ -41,7 +44,7 @@ void drawCell(const liste& column, int row, bool highlighted) {
   const listenzeile& cell = column.zeile(row);
   const Rect area = cell.rect;
   if (area.width() < 2) return;
-  const int size = area.height() < kCellHeight ? 10 : kCellHeight;
+  const int size = area.height() < kCellHeight ? kSmallTextSize : kCellHeight;
   const short paper = highlighted ? kHighlight : kPaper;
   canvas().fill({area.x1, area.y1, area.x2 - 1, area.y2}, paper);
   canvas().text({area.x1 + dialog.padding, area.y1}, cell.text.str().leftB(charactersOf(column)),
@@ -202,8 +205,8 @@ void P_listeueberschiftausgeben(short firstColumn, short lastColumn,
 
 void P_listeknoepfe(bool onFirstPage, bool onLastPage, const B_Array<button>& buttons) {
   if (!dialog.isPaged) return;
-  showPagingButton(buttons(kPageBackButton).rect, B_Chr(30), !onFirstPage);
-  showPagingButton(buttons(kPageOnButton).rect, B_Chr(31), !onLastPage);
+  showPagingButton(buttons(kPageBackButton).rect, B_Chr(kUpArrowCode), !onFirstPage);
+  showPagingButton(buttons(kPageOnButton).rect, B_Chr(kDownArrowCode), !onLastPage);
 }
 
 B_String P_grcurs02(short& row, short firstColumn, short lastColumn, short validRows,
