@@ -12,6 +12,7 @@ namespace {
 constexpr char16_t kEverythingTicked[] = u"   *|";
 constexpr short kWidestCutName = 8;
 constexpr short kWithoutExtension = 100;
+constexpr std::int32_t kGatheringLabel = 20010;
 
 enum ColumnNumber { kTickColumn, kNameColumn, kTitleColumn, kDateColumn };
 
@@ -76,7 +77,7 @@ class FileChooser : Request {
     short unused = 0;  // the listing keeps its paging state itself, in 32 bits
     P_hidir01_varvor01(taste, unused, unused, unused, unused, listengroesse, unused, unused, maske,
                        kind_, namenanfang, infomodus, prefix, suffix);
-    gosub(20010, [&] {
+    gosub(kGatheringLabel, [&] {
       const NameCut cut = nameCutFor(*this, kind_);
       listing_ = source_ == Source::directory
                      ? FileListing({maske, searchOption, cut, prefix, suffix}, listengroesse)
@@ -110,6 +111,7 @@ class FileChooser : Request {
     gosub(20030, [&] {
       dialog_.validRows = 1;
       for (short row = 1; row <= kFilesPerPage; ++row) fillRow(row);
+      if (hasTicks()) fillTicks();
       dialog_.writePage();
       dialog_.showPagingButtons(page_ == 1, page_ == pageCount());
       const B_String status =
@@ -121,16 +123,22 @@ class FileChooser : Request {
 
   void fillRow(short row) {
     const std::optional<ListedFile> file = listing_.fileAt(page_, row);
-    dialog_.setCell(kTickColumn, row, {});
     dialog_.setRow(row, {file ? nameCell(file->name) : u""});
     if (!file || dialog_.cell(kNameColumn, row).isBlank()) return;
 
-    if (hasTicks()) setTick(dialog_, row, auswahl, file->name);
     // The file's own name is used because a cut one does not always lead back to it.
     const B_String path = directoryOf(maske) + file->fileName;
     if (kind_ != kPlainFiles) setTitle(row, titleOfFile(maske, path, titleWidth_));
     if (infomodus > 0) dialog_.setCell(dialog_.lastColumn, row, informationAbout(path, infomodus));
     dialog_.validRows = row;
+  }
+
+  void fillTicks() {
+    for (short row = 1; row <= kFilesPerPage; ++row) {
+      dialog_.setCell(kTickColumn, row, {});
+      if (dialog_.cell(kNameColumn, row).isBlank()) continue;
+      if (const auto file = listing_.fileAt(page_, row)) setTick(dialog_, row, auswahl, file->name);
+    }
   }
 
   B_String nameCell(const B_String& name) const {
@@ -170,7 +178,7 @@ class FileChooser : Request {
   void turnPage(Direction direction) {
     gosub(direction == Direction::forward ? 20060 : 20050, [&] {
       page_ += stepOf(direction);
-      listing_.holdPage(page_);
+      if (!listing_.holdsPage(page_)) gosub(kGatheringLabel, [&] { listing_.holdPage(page_); });
       showPage();
     });
   }
@@ -200,9 +208,7 @@ class FileChooser : Request {
       P_f1liste_auswahlmerken(dialog_.row, file->name.rTrim(), ticked_, auswahl, dialog_.columns);
     }
     // Several files may share the cut name, and with it the tick.
-    for (int row = 1; row <= dialog_.validRows; ++row) {
-      if (const auto file = listing_.fileAt(page_, row)) setTick(dialog_, row, auswahl, file->name);
-    }
+    fillTicks();
     dialog_.writePage();
     P_statuszeile(u"#" + tickPart(), {});
   }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Z6Hi/system/HIDIR01_files.h"
+#include "basis/B_Char.h"
 #include "basis/B_Error.h"
 #include "platform/records/record_manager.h"
 #include "platform/runtime/conversions.h"
@@ -20,6 +21,11 @@ B_String recordManagersList(B_String mask) {
   B_String noKey;
   const btr::Result read = P_btrvfar(btr::kListFiles, positionBlock, bufferOf(list), noKey, 0);
   return read.status == btr::kOk ? list : B_String();
+}
+
+// The order of B_String, without a copy of each name.
+bool comesBefore(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::lexicographical_compare(a, b, {}, basis::codeOf, basis::codeOf);
 }
 
 }  // namespace
@@ -64,15 +70,13 @@ FileListing::FileListing(const B_String& mask, const NameCut& cut)
 FileListing::FileListing(DirectoryScan::Request request, int chunkSize)
     : cut_(request.cut), scan_(std::in_place, std::move(request)), chunkSize_(chunkSize) {
   holdChunk(1);
-  if (isHeldWhole() && !std::ranges::is_sorted(held_, {}, cut_)) {
-    std::ranges::stable_sort(held_, {}, cut_);
+  if (isHeldWhole() && !std::ranges::is_sorted(held_, comesBefore, cut_)) {
+    std::ranges::stable_sort(held_, comesBefore, cut_);
   }
 }
 
-void FileListing::holdPage(int page) {
-  if (isHeldWhole()) return;
-  const int first = (page - 1) * kFilesPerPage / chunkSize_ * chunkSize_ + 1;
-  if (first != first_) holdChunk(first);
+int FileListing::chunkStartOf(int page) const {
+  return (page - 1) * kFilesPerPage / chunkSize_ * chunkSize_ + 1;
 }
 
 void FileListing::holdChunk(int first) {

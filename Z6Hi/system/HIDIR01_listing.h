@@ -59,8 +59,9 @@ class FileListing {
   // when one chunk holds it all.
   FileListing(DirectoryScan::Request request, int chunkSize);
 
-  // Brings in the chunk of this page, unless it is held.
-  void holdPage(int page);
+  bool holdsPage(int page) const { return isHeldWhole() || chunkStartOf(page) == first_; }
+  // Brings in the chunk of a page that is not held.
+  void holdPage(int page) { holdChunk(chunkStartOf(page)); }
   // The file in a row of a page that is held; nothing for an empty row.
   std::optional<ListedFile> fileAt(int page, int row) const;
 
@@ -75,6 +76,7 @@ class FileListing {
 
  private:
   bool isHeldWhole() const { return first_ == 1 && !hasMore_; }
+  int chunkStartOf(int page) const;
   void holdChunk(int first);
   std::vector<B_String> namesOf(const std::vector<B_String>& fileNames) const;
 

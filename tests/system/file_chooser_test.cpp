@@ -107,6 +107,12 @@ TEST_F(FileChooser, NamesAreCutSortedAndReturnedAsTheCellShowsThem) {
   EXPECT_EQ(choose("enter", {.nameWidth = 8, .nameRest = 9}), u"");
 }
 
+TEST_F(FileChooser, UmlautsSortAsInEveryOtherList) {
+  for (const char* name : {"Ü.DAT", "Ö.DAT", "ÄB.DAT", "Ä.DAT", "Z.DAT"}) givenFile(name, "");
+  choose("down down down down esc", {.nameWidth = 8});
+  EXPECT_THAT(highlights(), ElementsAre("Z", "Ä", "ÄB", "Ö", "Ü"));
+}
+
 TEST_F(FileChooser, EveryRowShowsTheTitleAndInformationOfItsOwnFile) {
   givenRecordFile("def01.int", {makeRecord(131, {{26, u"Kiefer"}})});
   EXPECT_EQ(choose("enter", {.mask = "def??.int", .nameWidth = 2, .information = 1}), u"01");
@@ -153,10 +159,17 @@ TEST_F(FileChooser, TicksAreTakenOverShownAndToggledByTheStoredName) {
   EXPECT_THAT(screens()[1], ContainsRegex("Seite 1-2 .*:   3/  17"));
   EXPECT_EQ(choose("down click:F7= space enter", with), u"  16|" + namesOf(2, 17));
   EXPECT_EQ(choose("down click:F8= space enter", with), u"   1|F01.DAT|");
+}
 
+TEST_F(FileChooser, FilesThatShareACutNameShareTheTick) {
+  givenFiles(1);
   givenFile("F01.BAK", "");
-  EXPECT_EQ(choose("f7 space enter", {.mask = "F01.*", .nameWidth = 8, .ticks = 1}), u"   0|");
+  const Arguments with{.mask = "F01.*", .nameWidth = 8, .ticks = 1};
+  EXPECT_EQ(choose("f7 space enter", with), u"   0|");
+  EXPECT_THAT(screens()[1], ContainsRegex("X F01.*X F01"));
   EXPECT_THAT(lastScreen(), Not(HasSubstr("X F01")));
+  EXPECT_EQ(choose("space enter", with), u"   1|F01|");
+  EXPECT_THAT(lastScreen(), ContainsRegex("X F01.*X F01"));
 }
 
 TEST_F(FileChooser, TheStarMeansEveryFileOfTheWholeListing) {
@@ -227,7 +240,7 @@ TEST_F(FileChooser, AnErrorIsShownAndLeavesKeyAndChoiceAsTheyStood) {
 
   planFault({.among = Call::plainFile, .nth = 2});
   EXPECT_EQ(choose("space pgdn pgup enter", {.chunkSize = 15, .ticks = 1}), u"   1|F01.DAT|");
-  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{57, 38000030, 20050}));
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{57, 38000030, 20010}));
   EXPECT_EQ(key, u"BILDZ");
 }
 
