@@ -92,22 +92,20 @@ std::vector<Row> collectGroups(const B_String& system, B_String& positionBlock, 
   return rows;
 }
 
-// A record of one of the group's own files; blanks when either is missing.
+// A record of one of the group's own files; blanks when the file or the record is missing.
 template <class Record>
-Record lookUp(const B_String& group, const B_String& ending, B_String key, short keyNumber) {
+Record lookUp(const B_String& group, B_String key) {
   Record record;
   fillWithText(bufferOf(record), {});
   KeyedFile file;
-  if (file.open(groupFilePath(group.trim(), ending)) == btr::kOk) {
-    file.read(btr::kGetEqual, bufferOf(record), key, keyNumber);
+  if (file.open(groupFilePath(group.trim(), Record::kFileEnding)) == btr::kOk) {
+    file.read(btr::kGetEqual, bufferOf(record), key, Record::kKeyNumber);
   }
   return record;
 }
 
 Row woodVariantRow(const B_String& group, const B_String& variant) {
-  constexpr short kByNumber = 2;
-  const B_String key = B_mkiS(WoodVariant::kIdentifier) + B_mkiS(roundToShort(variant.val()));
-  const auto record = lookUp<WoodVariant>(group, u"4.SH4 ", key, kByNumber);
+  const auto record = lookUp<WoodVariant>(group, WoodVariant::key(roundToShort(variant.val())));
   return {group, variant, record.text, record.type, record.value};
 }
 
@@ -119,7 +117,7 @@ B_String classTextOf(const B_String& digit) {
 }
 
 Row pvcVariantRow(const B_String& group, const B_String& variant) {
-  const auto record = lookUp<PvcVariant>(group, u".SPK ", (u"00" + variant.trim()).rightB(2), 0);
+  const auto record = lookUp<PvcVariant>(group, (u"00" + variant.trim()).rightB(2));
   return {group, variant, record.text, classTextOf(record.classDigit)};
 }
 

@@ -9,15 +9,22 @@
 namespace z6hi {
 namespace {
 
-constexpr std::string_view kSource = "Z6Hi\\HIPRFSPV";
+constexpr std::string_view kSource = "Z6Hi\\HIPRFSPV.CPP";
 constexpr int kMaterialTitles = 7;
 
-PagedHelp variantHelp(short list, short cells, int materialLine, int setUpLine) {
-  return {.list = list,
-          .cells = cells,
+struct VariantList {
+  short list;
+  short cells;
+  int titleLine;
+  int setUpLine;
+};
+
+PagedHelp variantHelp(const VariantList& variants) {
+  return {.list = variants.list,
+          .cells = variants.cells,
           .source = kSource,
-          .setUpLine = setUpLine,
-          .title = [=] { return formTitle(kMaterialTitles, materialLine); },
+          .setUpLine = variants.setUpLine,
+          .title = [=] { return formTitle(kMaterialTitles, variants.titleLine); },
           .titleUse = PagedHelp::TitleUse::appended};
 }
 
@@ -27,9 +34,9 @@ B_String F_f1typsv_holz(const B_String& group, const B_String& current, short& x
                         const short& rows, const short& /*typed*/, short& flag,
                         const B_String& types) {
   const ErrorLine line{405008000};
-  const KeyedRange range{.path = groupFilePath(group, u"4.SH4 "),
-                         .startKey = B_mkiS(WoodVariant::kIdentifier) + B_mkiS(0),
-                         .keyNumber = 2,
+  const KeyedRange range{.path = groupFilePath(group, WoodVariant::kFileEnding),
+                         .startKey = WoodVariant::key(0),
+                         .keyNumber = WoodVariant::kKeyNumber,
                          .longRecords = KeyedRange::LongRecords::accepted,
                          .source = kSource,
                          .lines = {806, 1029, 1078, 1134, 1183}};
@@ -41,7 +48,8 @@ B_String F_f1typsv_holz(const B_String& group, const B_String& current, short& x
     page.setRow(row, {digitsOf(variant.number.value()).rightAligned(2), variant.text, variant.type,
                       variant.value});
   };
-  return runPagedHelp(variantHelp(34, 4, 1, 787), KeyedSource<WoodVariant>(range, {judge, put}),
+  return runPagedHelp(variantHelp({.list = 34, .cells = 4, .titleLine = 1, .setUpLine = 787}),
+                      KeyedSource<WoodVariant>(range, {judge, put}),
                       {current, x, y, rows, kNothingTyped, flag});
 }
 
@@ -53,7 +61,7 @@ B_String F_f1sv_holz(const B_String& group, const B_String& current, short& x, s
 B_String F_f1sv_kunst(const B_String& group, const B_String& material, const B_String& current,
                       short& x, short& y, const short& rows, const short& /*typed*/, short& flag) {
   const ErrorLine line{405008010};
-  const KeyedRange range{.path = groupFilePath(group, u".SPK "),
+  const KeyedRange range{.path = groupFilePath(group, PvcVariant::kFileEnding),
                          .startKey = PvcVariant::kLowerBound,
                          .source = kSource,
                          .lines = {269, 484, 524, 571, 611}};
@@ -64,9 +72,10 @@ B_String F_f1sv_kunst(const B_String& group, const B_String& material, const B_S
   const auto put = [](const PvcVariant& variant, Page& page, short row) {
     page.setRow(row, {variant.code, variant.text, F_f1sv_kunsttypumsetzen(variant.classDigit)});
   };
-  return runPagedHelp(variantHelp(35, 3, material == u"K" ? 2 : 3, 241),
-                      KeyedSource<PvcVariant>(range, {judge, put}),
-                      {current, x, y, rows, kNothingTyped, flag});
+  const int titleLine = material == u"K" ? 2 : 3;
+  return runPagedHelp(
+      variantHelp({.list = 35, .cells = 3, .titleLine = titleLine, .setUpLine = 241}),
+      KeyedSource<PvcVariant>(range, {judge, put}), {current, x, y, rows, kNothingTyped, flag});
 }
 
 B_String F_f1sv_kunsttypumsetzen(const B_String& digit) {

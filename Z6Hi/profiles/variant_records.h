@@ -5,9 +5,14 @@
 
 namespace z6hi {
 
-// The beginning of a profilsatz that holds a variant. Key 2: identifier, number.
+// The beginning of a profilsatz that holds a variant.
 struct WoodVariant {
+  static constexpr char16_t kFileEnding[] = u"4.SH4 ";
   static constexpr short kIdentifier = 130;
+
+  // The key that orders the variants by number.
+  static constexpr short kKeyNumber = 2;
+  static B_String key(short number) { return B_mkiS(kIdentifier) + B_mkiS(number); }
 
   ShortImage identifier;
   B_FixString<14> unread1;
@@ -19,8 +24,11 @@ struct WoodVariant {
 };
 static_assert(sizeof(WoodVariant) == 242);
 
-// The record of the file .SPK. Key 0: code.
+// The record of a PVC group's variant file.
 struct PvcVariant {
+  static constexpr char16_t kFileEnding[] = u".SPK ";
+  static constexpr short kKeyNumber = 0;  // by code
+
   // The variants lie between the records with these codes.
   static constexpr char16_t kLowerBound[] = u"00";
   static constexpr char16_t kUpperBound[] = u"\u00FE\u00FE";

@@ -98,6 +98,7 @@ TEST_F(ProfileLists, OnlySomeHelpsAcceptARecordLongerThanTheirBuffer) {
   givenKeyedFile("G11.PG1", {"1-15"},
                  {makeRecord(1600, {{1, u"FLA"}}), makeRecord(1601, {{1, u"FLB"}})});
   expectFailure(open(F_f1pq_kunst, u"FL"), {122, 405007060, 0, 2948});
+  EXPECT_THAT(lastScreen(), HasSubstr("Z6Hi\\HIPRFQU.CPP"));
 }
 
 TEST_F(ProfileLists, PvcCrossSectionsPageByTheirWholeKey) {

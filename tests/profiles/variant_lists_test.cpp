@@ -71,6 +71,7 @@ TEST_F(VariantLists, EachHelpReportsFaultsWithItsOwnLines) {
   expectRaiseLines(pvc(), 405008010, {241, 269, 484, 524, 571, 611});
   givenKeyedFile("G1.SPK", {"1-2"}, {pvcVariant(u"01", u"1", 91)});
   expectFailure(pvc(), {122, 405008010, 0, 484});
+  EXPECT_THAT(lastScreen(), HasSubstr("Z6Hi\\HIPRFSPV.CPP"));
 }
 
 TEST_F(VariantLists, OnlyASingleDigitFrom1To9HasAClass) {
