@@ -46,6 +46,7 @@ TEST_F(GlassKinds, EachListHasItsTitleAndItsRows) {
     EXPECT_THAT(args, ElementsAre(c.list, c.lastCode, cell(fromUtf8(c.lastText))));
     EXPECT_EQ(key, u"");
   }
+  EXPECT_TRUE(hasListAt(10, 5));
 }
 
 TEST_F(GlassKinds, AnUnknownListCanOnlyBeCancelled) {
@@ -82,6 +83,7 @@ TEST_F(NumberedParts, PagesByFifteenAndBeepsAtTheEnds) {
   EXPECT_THAT(lastScreen(), AllOf(HasSubstr("Ausführung-Dichtungen"), Not(HasSubstr("D06"))));
   EXPECT_EQ(beeps(), 2);
   EXPECT_THAT(answer(), ElementsAre(u"ENTER", cell(u"20"), cell(u"D20")));
+  EXPECT_TRUE(hasListAt(10, 3));
 }
 
 TEST_F(NumberedParts, RowsBehindGapsAndBlankEntriesCanBeReached) {
@@ -153,6 +155,7 @@ TEST_F(GlazingBars, EmptySlotsCanBeChosenButNotWithF10) {
   press("down down pgup f10 enter");
   choose();
   EXPECT_THAT(highlights(), ElementsAre("1 B001", "2 B002 1", "3", "3", "3"));
+  EXPECT_TRUE(hasListAt(10, 3));
   EXPECT_EQ(slot, u"3");
   EXPECT_EQ(key, u"ENTER");
 }

@@ -19,6 +19,7 @@ TEST_F(ProfileChoice, ReturnsTheCellOfTheCodeAndTheKey) {
   EXPECT_EQ(highlights().back(), "3 Sprossenprofile");
   EXPECT_EQ(result, cell(u"3"));
   EXPECT_EQ(key, u"ENTER");
+  EXPECT_TRUE(hasListAt(10, 5));
 
   press("alt+f10");
   P_hilfeprofilauswahl(5, 10, result, key);
@@ -39,6 +40,7 @@ TEST_F(ProfileChoice, TheTypeIsAskedOnlyInAVersionWithU) {
     EXPECT_EQ(result, answer);
   }
   EXPECT_EQ(key, u"ESC");
+  EXPECT_TRUE(hasListAt(10, 5));
 }
 
 class ProfileTypes : public LibraryTest {
@@ -75,6 +77,7 @@ TEST_F(ProfileTypes, StoredNamesGiveWayToTheResources) {
   EXPECT_THAT(lastScreen(), HasSubstr("Profiltypen Kunststoff"));
   EXPECT_THAT(args, ElementsAre(cell(u"A"), cell(u"A name of more than")));
   EXPECT_EQ(key, u"F10");
+  EXPECT_TRUE(hasListAt(10, 3));
 }
 
 TEST_F(ProfileTypes, TheListOpensOnTheCallersNumber) {

@@ -82,6 +82,7 @@ TEST_F(ShortDesignations, AChoiceReturnsDesignationAndKindAndACancelNothing) {
   EXPECT_EQ(choose(3, {20, 25, 30}, u"ignored"), u"B");
   EXPECT_EQ(kinds(1), B_mkiS(30));
   EXPECT_THAT(lastScreen(), AllOf(HasSubstr("Rahmen- und Flügelsysteme"), HasSubstr("Kurzbez.")));
+  EXPECT_TRUE(hasListAt(10, 5));
 
   press("down esc");
   EXPECT_EQ(choose(2, {20, 30}, u"A"), u"");
@@ -165,11 +166,23 @@ TEST_F(ShortDesignations, AFailedReadNeverLooksLikeAChoice) {
 
 TEST_F(ShortDesignations, PagingGoesOnWhenTheEdgeRecordIsGone) {
   givenRun(25);
-  // The return to the last row comes after the open, three reads to begin and two calls a row.
-  // The list then goes on from that row's key, under which it finds K10 again.
-  planFault({.among = Call::keyedFile, .nth = 25, .status = btr::kInvalidPosition});
-  press("pgdn down enter");
+  const auto deleteMeanwhile = [&](const B_String& code) {
+    meanwhile([this, code] {
+      KeyedFile file;
+      file.open(pathOf(kFile));
+      profilsatz record;
+      B_String key = profilsatz::mainKey(20, code);
+      ASSERT_EQ(file.read(btr::kGetEqual, bufferOf(record), key), btr::kOk);
+      ASSERT_EQ(file.read(btr::kDelete, bufferOf(record), key), btr::kOk);
+    });
+  };
+  press("pgdn enter");
+  deleteMeanwhile(u"K10");
   EXPECT_EQ(choose(1, {20}), u"K11");
+
+  press("pgup end enter");
+  deleteMeanwhile(u"K15");
+  EXPECT_EQ(choose(1, {20}, u"K15"), u"K14");
 }
 
 TEST_F(ShortDesignations, AKindListThatIsTooShortEscapesWithTheFileClosed) {
