@@ -1,6 +1,7 @@
 // A keyed file of the record manager, closed when its handle ends.
 #pragma once
 
+#include "Z6Hi/common/Direction.h"
 #include "platform/records/record_manager.h"
 
 namespace z6hi {
@@ -42,6 +43,11 @@ void closeKeyedFile(B_String& positionBlock);
 // The code that the suite sorts behind every character of a name: it ends ranges of keys, and
 // records whose key consists of it mark the end of their data.
 inline constexpr int kHighestKeyCode = 254;
+
+// The read that goes from a record to its neighbour.
+constexpr short stepOperation(Direction direction) {
+  return direction == Direction::forward ? btr::kGetNext : btr::kGetPrevious;
+}
 
 // Whether a read delivered a record, or at least its beginning.
 constexpr bool delivered(short status) {

@@ -27,7 +27,8 @@ struct frmdw1hiausf02 {
 };
 static_assert(sizeof(frmdw1hiausf02) == 140);
 
-// The entries of a group share kind and code; their sub-numbers count from 1.
+// The entries of a group share kind and code, which ends in the character of code 1. Their
+// sub-numbers count from 1.
 struct Group {
   short kind;
   B_String code;
@@ -57,7 +58,8 @@ std::optional<Entry> readEntry(KeyedFile& file, const Group& group, short operat
   return Entry{record.unternr.value(), record.bezeichnung};
 }
 
-// A row takes after the next entry: a gap before one with a text shows its number and no text.
+// `next` is the entry with this number or, in a gap, the one behind it. The row stays blank when
+// that has no text; otherwise it shows its number, and the text only when it is the row's own.
 void fillRow(ListDialog& dialog, short row, int number, const Entry& next) {
   if (next.text.isBlank()) return;
   dialog.setRow(row, {digitsOf(number), next.number == number ? next.text : u""});

@@ -84,9 +84,12 @@ B_String chooseWithSketches(const ProfileList& list, B_String (*sketchOf)(const 
                       KeyedSource<profilsatz>(list.range, {list.judge, put, clear}), call);
 }
 
+// Where a row's sketch lies, from the top left corner of the row's first cell.
+constexpr Rect kSketchArea{96, 1, 116, 13};
+
 constexpr short kIdentifierWithoutSketch = 162;
 
-// In ascending order.
+// The identifiers that the letters select, in ascending order; all three when they select none.
 B_Array<short> identifiersOf(const B_String& letters) {
   constexpr std::pair<const char16_t*, short> kIdentifiers[] = {
       {u"Z", 160}, {u"S", 161}, {u"G", kIdentifierWithoutSketch}};
@@ -215,10 +218,11 @@ void P_f1pl_skizzezeigen(const B_String& /*unused*/, const short& rowHeight,
     const listeauftr& column = columns(1);
     for (int row = 1; row <= rows; ++row) {
       const int top = column.topOfRow(row, rowHeight);
-      const Rect frame{column.x1 + 96, top + 1, column.x1 + 116, top + 13};
-      P_graf_malerechteck(frame, colour(Colour::background));
+      const Rect area{column.x1 + kSketchArea.x1, top + kSketchArea.y1, column.x1 + kSketchArea.x2,
+                      top + kSketchArea.y2};
+      P_graf_malerechteck(area, colour(Colour::background));
       if (names(row).isBlank()) continue;
-      if (LoadedSketch sketch(u"TZ", names(row)); sketch.found()) sketch.draw(frame.x1, frame.y1);
+      if (LoadedSketch sketch(u"TZ", names(row)); sketch.found()) sketch.draw(area.x1, area.y1);
     }
   } catch (RuntimeError) {
     reportError();

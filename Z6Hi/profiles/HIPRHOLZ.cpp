@@ -34,6 +34,7 @@ class ListedRecords {
     P_hiprholz_initkey(mode_, keyNumber_, rangeKey, keyPart, B_Chr(0));
     P_hiprholz_initkey(mode_, keyNumber_, key_, keyPart, typed);
     if (!arrives(read(btr::kGetGreaterOrEqual))) {
+      // What was typed lies behind the file's last record: open at the start of the key part.
       key_.lSet(keyPart + B_mkiS(0) + B_mklS(0));
       read(btr::kGetGreaterOrEqual);
     }
@@ -67,10 +68,7 @@ class ListedRecords {
   bool isBehindRangeStart() const { return precedes(rangeStart_, key_); }
 
  private:
-  static short stepOperation(Direction direction) {
-    return direction == Direction::forward ? btr::kGetNext : btr::kGetPrevious;
-  }
-
+  // Whether a read found a record rather than the end of the file.
   static bool arrives(short status) {
     if (status != btr::kEndOfFile && !delivered(status)) throw NothingToList{};
     return status != btr::kEndOfFile;
@@ -87,7 +85,8 @@ class ListedRecords {
     return rank(a) < rank(b);
   }
 
-  // Unlike a page, the list does not begin on a record that is too long for the buffer.
+  // Stands on the first listed record from `key` on or, when that read fails, from the first kind
+  // on. Here a record that is too long for the buffer counts as a failure, unlike on a page.
   void seekOrFirstKind(const B_String& key) {
     key_ = key;
     short status = read(btr::kGetGreaterOrEqual);
@@ -211,7 +210,7 @@ class Page {
 
 // 1 to 6 for a name that contains ".sh1" to ".sh6", in small letters; else 0.
 short fileKindOf(const B_String& fileName) {
-  for (short kind = 1; kind <= 6; ++kind) {
+  for (short kind = 1; kind <= kLastFileKind; ++kind) {
     if (fileName.contains(u".sh" + digitsOf(kind))) return kind;
   }
   return 0;
@@ -257,7 +256,7 @@ void P_hiprholz_listekurzbez(const short& mode, const B_String& fileName, const 
     Page page(dialog, records, mode);
     value = chooseDesignation(dialog, page, kinds);
   } catch (const NothingToList&) {
-    P_hiprholz_hinweis1(kNothingToListNotice, {}, 0);
+    P_hiprholz_hinweis1(kNothingToListNotice, {}, notice_output::kAlert);
     value = u"";
   }
 }

@@ -25,6 +25,20 @@ inline constexpr short kType5 = 14;     // the same with "5"
 constexpr bool startsAtFirstKind(short mode) { return mode >= -4 && mode <= kAllKinds; }
 }  // namespace designation_mode
 
+// Where a notice goes. Any other value stands for the right of the status line.
+namespace notice_output {
+inline constexpr short kAlert = 0;
+inline constexpr short kStatusLineLeft = 1;
+}  // namespace notice_output
+
+// Added to a file kind, these ask for the title of a list that has several record kinds.
+namespace title_family {
+inline constexpr short kSeveralKinds = 100;
+inline constexpr short kKindRange = 200;  // file kind 4 only
+}  // namespace title_family
+
+inline constexpr short kLastFileKind = 6;
+
 // The type of a record: the image of a short, or a digit in its first character.
 inline constexpr Field kRecordType{47, 48};
 
@@ -62,15 +76,14 @@ Z6HI_EXPORT void P_hiprholz_textfuellen(const short& mode, const short& row,
                                         B_Array<liste>& columns, const bufferhiprholz& record,
                                         B_Array<B_String>& rowKinds);
 
-// The number of the title for a record kind in a file of kind 0 to 6, or 0 for none. The file kinds
-// 100 to 106 and 204 stand for lists of several record kinds.
+// The number of the title for a record kind in a file of kind 0 to 6, or 0 for none. With a
+// `title_family` added to the file kind, the record kind plays no part.
 Z6HI_EXPORT short F_hiprholz_holeindexstatuszeile(const short& fileKind, const B_String& kindImage);
 
 // The title with this number, without trailing blanks.
 Z6HI_EXPORT void P_hiprholz_hinweisorofilart(const short& number, B_String& text);
 
-// Shows a notice: with `output` 0 in an alert, else its first line on the status line, at the left
-// for 1 and at the right for any other value.
+// Shows a notice in an alert, or its first line on the status line; see `notice_output`.
 Z6HI_EXPORT void P_hiprholz_hinweis1(const short& number, const B_String& title,
                                      const short& output);
 

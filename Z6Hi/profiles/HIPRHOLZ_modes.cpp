@@ -53,8 +53,8 @@ std::vector<Column> columnsOf(short mode) {
 }
 
 B_String titleOf(short mode, short fileKind, const B_String& kindImage) {
-  int family = listsSeveralKinds(mode) ? 100 : 0;
-  if (mode == kKindRange && fileKind == 4) family = 200;
+  int family = listsSeveralKinds(mode) ? title_family::kSeveralKinds : 0;
+  if (mode == kKindRange && fileKind == 4) family = title_family::kKindRange;
   const short number =
       F_hiprholz_holeindexstatuszeile(static_cast<short>(family + fileKind), kindImage);
   B_String title = u" ";
@@ -170,15 +170,17 @@ void P_hiprholz_initkey(const short& mode, short& keyNumber, B_String& key, cons
                         const B_String& typed) {
   constexpr short kFirstKind = 10;
   constexpr Field kSubNumber{14, 15};
+  constexpr int kTypeKeyLength = 4;
+  constexpr int kDesignationKeyLength = 16;
   const ErrorLine line{403095040};
   if (mode == kByType) {
     keyNumber = 2;
-    key = (keyPart + B_mkiS(0)).padded(4);
+    key = (keyPart + B_mkiS(0)).padded(kTypeKeyLength);
   } else if (showsDesignations(mode)) {
     B_String start = startsAtFirstKind(mode) ? B_mkiS(kFirstKind) : keyPart;
     if (mode == kOneKind) start += typed;
     keyNumber = 0;
-    key = start.padded(16);
+    key = start.padded(kDesignationKeyLength);
     key.setMid(kSubNumber.first, B_mkiS(0));
   }
 }

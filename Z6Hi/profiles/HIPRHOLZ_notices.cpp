@@ -19,11 +19,17 @@ NoticeText loadNotice(const B_String& family, short number) {
   return loadText<NoticeText>(family + digitsOf(number));
 }
 
+// The modes of an alert mean something to the widgets only.
 constexpr short kPlainAlert = 1;
+constexpr short alertModeOf(short notice) {
+  return notice == 37 || notice == 51 ? 10 : kPlainAlert;
+}
 
 // The indexes that write at the right of the status line.
 constexpr short kFirstRightIndex = 230;
 constexpr short kLastRightIndex = 233;
+constexpr Point kStatusLeft{10, 338};
+constexpr Point kStatusRight{120, 338};
 
 struct Title {
   short recordKind;
@@ -46,6 +52,9 @@ constexpr Title kFile3Titles[] = {{11, 34},  {20, 31},  {50, 38},  {52, 44},  {6
 constexpr Title kFile4Titles[] = {{20, 51},  {25, 71},  {30, 61},   {40, 91},  {41, 81},
                                   {80, 130}, {85, 170}, {122, 101}, {130, 110}};
 constexpr Title kFile6Titles[] = {{160, 5}, {161, 6}, {162, 7}};
+constexpr short kFile5Title = 123;
+constexpr short kFile4RangeTitle = 514;
+constexpr short kFirstSeveralKindsTitle = 500;  // that of file kind 0; the others follow it
 
 short titleIn(std::span<const Title> titles, const B_String& kindImage) {
   const auto found = std::ranges::find(titles, B_cvi(kindImage), &Title::recordKind);
@@ -56,6 +65,9 @@ short titleIn(std::span<const Title> titles, const B_String& kindImage) {
 
 short F_hiprholz_holeindexstatuszeile(const short& fileKind, const B_String& kindImage) {
   const ErrorLine line{403095050};
+  if (const int file = fileKind - title_family::kSeveralKinds; file >= 0 && file <= kLastFileKind) {
+    return static_cast<short>(kFirstSeveralKindsTitle + file);
+  }
   switch (fileKind) {
     case 0:
       return titleIn(kStandardTitles, kindImage);
@@ -68,13 +80,13 @@ short F_hiprholz_holeindexstatuszeile(const short& fileKind, const B_String& kin
     case 4:
       return titleIn(kFile4Titles, kindImage);
     case 5:
-      return 123;
+      return kFile5Title;
     case 6:
       return titleIn(kFile6Titles, kindImage);
-    case 204:
-      return 514;
+    case title_family::kKindRange + 4:
+      return kFile4RangeTitle;
     default:
-      return static_cast<short>(fileKind >= 100 && fileKind <= 106 ? fileKind + 400 : 0);
+      return 0;
   }
 }
 
@@ -86,11 +98,11 @@ void P_hiprholz_hinweisorofilart(const short& number, B_String& text) {
 void P_hiprholz_hinweis1(const short& number, const B_String& title, const short& output) {
   const ErrorLine line{403095020};
   const NoticeText notice = loadNotice(u"STD150M1#", number);
-  if (output == 0) {
-    const short mode = number == 37 || number == 51 ? 10 : kPlainAlert;
-    showAlert({notice(1), notice(2), notice(3)}, mode, title);
+  if (output == notice_output::kAlert) {
+    showAlert({notice(1), notice(2), notice(3)}, alertModeOf(number), title);
   } else {
-    P_hiprholz_meldungstatuszeile(output == 1 ? 0 : kFirstRightIndex, notice(1));
+    const bool atLeft = output == notice_output::kStatusLineLeft;
+    P_hiprholz_meldungstatuszeile(atLeft ? 0 : kFirstRightIndex, notice(1));
   }
 }
 
@@ -110,7 +122,8 @@ void P_hiprholz_hinweis2(const short& number, const short& value, const B_String
 void P_hiprholz_meldungstatuszeile(const short& index, const B_String& text) {
   const ErrorLine line{403095150};
   const bool atRight = index >= kFirstRightIndex && index <= kLastRightIndex;
-  context().GetZLayer()->Sprint({atRight ? 120 : 10, 338}, text, colour(Colour::statusText));
+  context().GetZLayer()->Sprint(atRight ? kStatusRight : kStatusLeft, text,
+                                colour(Colour::statusText));
 }
 
 }  // namespace z6hi

@@ -3,13 +3,6 @@
 #include "Z6Hi/common/guards.h"
 
 namespace z6hi {
-namespace {
-
-short stepOperation(Direction direction) {
-  return direction == Direction::forward ? btr::kGetNext : btr::kGetPrevious;
-}
-
-}  // namespace
 
 void KeyedSourceBase::open() {
   const short status = file_.open(range_.path);
