@@ -196,6 +196,15 @@ TEST_F(FileChooser, TheStarMeansEveryFileOfTheWholeListing) {
   EXPECT_EQ(inChunks("f7 pgdn pgdn end space enter", u""), u"  39|" + namesOf(1, 39));
 }
 
+TEST_F(FileChooser, FilesBeyondTheRangeOfAShortAreReached) {
+  constexpr int kFirstName = 100'000;
+  constexpr int kFiles = 32'775;
+  for (int i = 1; i <= kFiles; ++i) givenFile(std::to_string(kFirstName + i) + ".DAT", "");
+  std::string keys;
+  for (int shown = 15; shown < kFiles; shown += 15) keys += "pgdn ";
+  EXPECT_EQ(choose(keys + "end enter"), u"132775.DAT");
+}
+
 TEST_F(FileChooser, MoreTicksThanFourDigitsNeverReadAsFewOrNone) {
   B_Array<B_String> names(1, 10000);
   for (int i = 1; i <= 10000; ++i) names(i) = B_Str(i).trim();
