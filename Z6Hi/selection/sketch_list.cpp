@@ -59,8 +59,8 @@ void createButtons(const B_Array<button>& buttons, int count) {
   const auto label = [&](int number, const B_String& caption) {
     P_hiskizz_gebeknoepfeaus(buttons(number).rect.x1, buttons(number).rect.y1, caption, kTrue);
   };
-  label(kPageBackButton, B_Chr(30));
-  label(kPageOnButton, B_Chr(31));
+  label(kPageBackButton, B_Chr(kUpArrowCode));
+  label(kPageOnButton, B_Chr(kDownArrowCode));
   label(kEnterButton, u"ENTER");
 }
 

@@ -69,8 +69,8 @@ class SketchChooser {
       const ShortRect& place = buttons_(number).rect;
       P_hiskizz_gebeknoepfeaus(place.x1, place.y1, enabled ? arrow : u" ", kTrue);
     };
-    label(kPageBackButton, firstOnPage() > 0, B_Chr(30));
-    label(kPageOnButton, firstOnPage() + kRows < count(), B_Chr(31));
+    label(kPageBackButton, firstOnPage() > 0, B_Chr(kUpArrowCode));
+    label(kPageOnButton, firstOnPage() + kRows < count(), B_Chr(kDownArrowCode));
   }
 
   void drawRow(int entry, int top) const {

@@ -20,8 +20,6 @@ constexpr int kArrowWidth = 22;
 constexpr int kSmallestWidth = kEnterWidth + 2 * kArrowWidth + 16;
 constexpr int kWidestPadding = 4;
 constexpr int kSmallTextSize = 10;  // for rows lower than a text cell
-constexpr int kUpArrowCode = 30;
-constexpr int kDownArrowCode = 31;
 constexpr char16_t kMark[] = u"X";
 
 // The dialog on the screen.

@@ -56,6 +56,10 @@ inline constexpr int kPageOnButton = 2;
 inline constexpr int kCloseButton = 3;
 inline constexpr int kEnterButton = 4;
 
+// The character codes of the arrows on the paging buttons.
+inline constexpr int kUpArrowCode = 30;
+inline constexpr int kDownArrowCode = 31;
+
 // As `singlePage`: no paging buttons, and no Enter button either.
 inline constexpr short kSinglePageWithoutEnter = 2;
 
