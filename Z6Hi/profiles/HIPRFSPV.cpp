@@ -5,12 +5,12 @@
 #include "Z6Hi/common/screen_texts.h"
 #include "Z6Hi/profiles/variant_records.h"
 #include "Z6Hi/selection/page_sources.h"
+#include "Z6Hi/selection/title_lines.h"
 
 namespace z6hi {
 namespace {
 
 constexpr std::string_view kSource = "Z6Hi\\HIPRFSPV.CPP";
-constexpr int kMaterialTitles = 7;
 
 struct VariantList {
   short list;

@@ -5,6 +5,7 @@
 #include "Z6Hi/common/screen_texts.h"
 #include "Z6Hi/selection/identifier_set.h"
 #include "Z6Hi/selection/page_sources.h"
+#include "Z6Hi/selection/title_lines.h"
 
 namespace z6hi {
 namespace {
@@ -14,7 +15,6 @@ constexpr short kSashList = 19;
 
 // The title is a line of each of these two form texts.
 constexpr int kSystemTitles = 13;
-constexpr int kMaterialTitles = 7;
 
 // Its records lie between listed ones, so the type "V" must pass over them instead of ending there.
 constexpr short kUnlistedIdentifier = 40;

@@ -5,6 +5,9 @@
 
 namespace z6hi {
 
+// The form text whose lines name the materials.
+inline constexpr int kMaterialTitles = 7;
+
 // The line of a form text that holds the title for a list of records of one identifier.
 struct TitleLine {
   short identifier;
