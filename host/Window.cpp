@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -57,8 +58,17 @@ std::optional<Event> clickEvent(const SDL_MouseButtonEvent& click, Point at) {
 
 struct Window::Display {
   Display() {
-    // SDL would otherwise fall back to a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // SDL would otherwise fall back to a driver that shows nothing. A driver whose display is not
+    // named is not tried: the Wayland library would complain on its own before we could.
+    const auto names = [](const char* variable) {
+      const char* value = std::getenv(variable);
+      return value != nullptr && *value != '\0';
+    };
+    std::string drivers;
+    if (names("DISPLAY")) drivers = "x11";
+    if (names("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -83,6 +83,7 @@ int run(int argc, char** argv) {
   CLI::App app(
       "Opens the screens of Z6Hi32U on sample data. Without a command: a window with a "
       "menu of all screens.");
+  app.name("z6hi-host");
   app.require_subcommand(0, 1);
   const CLI::App* list = app.add_subcommand("list", "Print the names of the screens");
   CLI::App* opening = app.add_subcommand("open", "Open one screen and print its results");

@@ -21,7 +21,7 @@ need_packages() {
 build() {
   local preset=$1
   shift
-  need_packages g++ cmake ninja-build pkg-config libsqlite3-dev libcairo2-dev libsdl2-dev \
+  need_packages g++ make cmake ninja-build pkg-config libsqlite3-dev libcairo2-dev libsdl2-dev \
     libtomlplusplus-dev libcli11-dev libbenchmark-dev fonts-dejavu-core
   (
     cd "$root"

@@ -3,8 +3,12 @@
 #include <cairo.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "basis/B_Char.h"
@@ -272,8 +276,23 @@ std::uint32_t Canvas::rgbAt(Point point) const {
 
 std::uint32_t Canvas::rgbOf(short colour) { return kPalette[paletteEntryOf(colour)]; }
 
+// Cairo's own file writing names no cause, so the file is ours and so is its error.
 void Canvas::writePng(const std::filesystem::path& file) const {
-  const cairo_status_t status = cairo_surface_write_to_png(painter_->surface.get(), file.c_str());
+  const auto cannotWrite = [&](int error) {
+    return std::runtime_error("cannot write " + file.string() + ": " + std::strerror(error));
+  };
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "wb"),
+                                                               std::fclose);
+  if (!stream) throw cannotWrite(errno);
+  const auto write = [](void* target, const unsigned char* data, unsigned int length) {
+    const bool written = std::fwrite(data, 1, length, static_cast<std::FILE*>(target)) == length;
+    return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  const cairo_status_t status =
+      cairo_surface_write_to_png_stream(painter_->surface.get(), write, stream.get());
+  if (status == CAIRO_STATUS_WRITE_ERROR || std::fflush(stream.get()) != 0) {
+    throw cannotWrite(errno);
+  }
   if (status != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
   }

@@ -10,7 +10,8 @@ namespace {
 constexpr char kNoLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0";
 
 Program::Outcome runHost(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"DISPLAY=", "WAYLAND_DISPLAY=none", hostProgram()});
+  arguments.insert(arguments.begin(),
+                   {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", hostProgram()});
   return Program(arguments).wait();
 }
 
@@ -29,15 +30,21 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
   const struct {
     std::vector<std::string> arguments;
     int exitCode;
-    const char* output;
+    std::string output;
   } cases[] = {
       {{"list"}, 0, "\nP_hiwut_hiwaehrung\n"},
       {{"open", "P_hiwut_hiwaehrung", "--keys", "esc down"}, 0, "Deutsche Mark"},
       {{"open", "F_f1fs_holz", "--keys", "enter", "--data", empty.path()}, 0, "Fehler 112"},
       {{"open", "F_f1fs_holz", "--keys", "down"}, 1, "the keys ran out"},
       {{"open", "F_f1fs_holz", "--keys", ""}, 1, "the keys ran out"},
-      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path()}, 1, "z6hi-host: "},
-      {{}, 1, "there is no display"},
+      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path()},
+       1,
+       "z6hi-host: cannot write "},
+      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path() / "missing/screen.png"},
+       1,
+       "z6hi-host: cannot write " + (empty.path() / "missing/screen.png").string() +
+           ": No such file or directory"},
+      {{"--help"}, 0, "Usage: z6hi-host [OPTIONS]"},
       {{"open", "F_f1fs_holz", "--keys", "sideways"}, 2, "unknown key"},
       {{"open", "F_nothing", "--keys", "esc"}, 2, "no screen is called"},
       {{"open"}, 2, "required"}};
@@ -46,6 +53,14 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
     EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr(c.output));
   }
+}
+
+// Before the host's own words, nothing: no library may speak up for a display that is not there.
+TEST(Host, WithoutADisplaySaysOnlyWhatToTryInstead) {
+  const auto outcome = runHost({});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_THAT(outcome.output, testing::StartsWith("z6hi-host: there is no display"));
+  EXPECT_THAT(outcome.output, HasSubstr("scripts/run open F_f1fs_holz --keys"));
 }
 
 using Menu = LibraryTest;
