@@ -99,14 +99,15 @@ void fillRows(ListDialog& dialog, const B_Array<Unit>& units, const Selection& s
 }
 
 // Callers select a page of units at most. One that selects more gets a second page number but no
-// other rows, and with a mode of exactly "1" a turn leaves the cursor only the first of them.
+// other rows, and with a mode of exactly "1" a turn leaves the cursor only the first of them, which
+// can still be chosen.
 bool chooseUnit(ListDialog& dialog, const B_String& mode, B_String& key) {
   const int pageCount = pageOf(dialog.validRows, kFullPage);
   int page = 1;
   const auto showButtons = [&] { dialog.showPagingButtons(page == 1, page == pageCount); };
   showButtons();
   return dialog.run(key, numberedPages(page, pageCount, kPagingStyle, [&] {
-                      if (mode == u"1") dialog.validRows = 0;
+                      if (mode == u"1") dialog.validRows = 1;
                       showButtons();
                     }));
 }
@@ -127,7 +128,8 @@ void P_himengeinheit(short& y, short& x, B_Array<B_String>& args, B_String& key)
     const Selection selection =
         selects ? Selection{args(kMask), args(kExtras)} : Selection{B_Repeat(kFullPage, '1'), {}};
     ListDialog dialog({.columns = {{text.shortNameHeading, 7, 4}, {text.longNameHeading, 20, 30}},
-                       .rows = selection.rowCount()});
+                       .rows = selection.rowCount(),
+                       .choosesValidRowsOnly = true});
     dialog.columns.pRedim(0, kResultCount);
     dialog.open(x, y, text.title);
     fillRows(dialog, units, selection);

@@ -154,7 +154,8 @@ void P_hiwut_hiwaehrung(const short& y, const short& x, B_Array<B_String>& args,
     }
     ListDialog dialog({.columns = {{text.codeHeading, 6, 6}, {text.nameHeading, 30, 30}},
                        .rows = mode == kFixedMode ? kFixedRows : kTableRows,
-                       .singlePage = mode == kFixedMode});
+                       .singlePage = mode == kFixedMode,
+                       .choosesValidRowsOnly = true});
     gosub(10100, [&] {
       dialog.open(x, y, text.title);
       chooseCurrency(dialog, currencies, args, key);

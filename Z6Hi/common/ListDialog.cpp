@@ -74,7 +74,8 @@ ListDialog::ListDialog(const Layout& layout)
       lastColumn(static_cast<short>(firstColumn + std::ssize(layout.columns) - 1)),
       rows(saturated<short>(layout.rows)),
       rowHeight(layout.rowHeight),
-      singlePage(layout.singlePage ? 1 : 0) {
+      singlePage(layout.singlePage ? 1 : 0),
+      choosesValidRowsOnly(layout.choosesValidRowsOnly) {
   columns.redim(0, lastColumn);
   for (int number = firstColumn; const Column& column : layout.columns) {
     describeColumn(columns(number++), column);
@@ -115,7 +116,11 @@ bool ListDialog::run(B_String& key, const Paging& paging, const KeyHook& hook) {
   for (key = u" ";;) {
     key = P_grcurs02(row, firstColumn, lastColumn, validRows, buttons, columns);
     if (hook) hook(key);
-    if (key == u"ENTER" || key == u"F10") return true;
+    if (key == u"ENTER" || key == u"F10") {
+      if (validRows > 0 || !choosesValidRowsOnly) return true;
+      if (paging.style.beepsAtEnds) P_modfehl0_pieps();
+      continue;
+    }
     if (key == u"ESC" || key == u"AF4" || key == u"AF10") return false;
     if (!paging.turn) continue;
     if (key == u"BILDV") answerPagingKey(*this, paging, Direction::forward);

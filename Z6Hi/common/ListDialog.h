@@ -66,6 +66,8 @@ struct ListDialog {
     short firstColumn = 1;    // the number of the first of `columns`
     short rowHeight = kCellHeight;
     short buttonCount = 4;
+    // While no row is valid, Enter and F10 choose nothing and the cursor goes on.
+    bool choosesValidRowsOnly = false;
   };
 
   // Prepares the arrays, which run from column 0; nothing is shown yet.
@@ -89,7 +91,8 @@ struct ListDialog {
   void showPagingButtons(bool onFirstPage, bool onLastPage) const;
 
   // Runs the cursor until the user chooses ("ENTER", "F10") or cancels ("ESC", "AF4", "AF10"), and
-  // returns true for a choice. `key` holds the name of each key as it comes.
+  // returns true for a choice. `key` holds the name of each key as it comes. A choice that the
+  // layout refuses beeps where the paging beeps at the ends.
   bool run(B_String& key, const Paging& paging = {}, const KeyHook& hook = {});
 
   B_Array<liste> columns;
@@ -101,6 +104,7 @@ struct ListDialog {
   short singlePage;     // the widgets' flag: 0 for a paged list
   short validRows = 0;  // the cursor moves over rows 1 to this
   short row = 1;        // the cursor row
+  bool choosesValidRowsOnly;
 };
 
 }  // namespace z6hi

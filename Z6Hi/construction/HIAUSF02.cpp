@@ -82,13 +82,25 @@ bool fillPage(ListDialog& dialog, KeyedFile& file, const Group& group, int page)
   return hasFirstRow;
 }
 
+// Whether a page after the first numbers a row, as a group with texts does somewhere. The dialog
+// is left on page 1.
+bool numbersARowBehind(ListDialog& dialog, KeyedFile& file, const Group& group, int pageCount) {
+  bool numbers = false;
+  for (int page = 2; page <= pageCount && !numbers; ++page) {
+    fillPage(dialog, file, group, page);
+    numbers = dialog.validRows > 0;
+  }
+  if (numbers) fillPage(dialog, file, group, 1);
+  return numbers;
+}
+
 struct Answer {
   B_String& key;
   B_String& number;
   B_String& text;
 };
 
-// Returns false, with nothing shown, when the group has no entries.
+// Returns false, with nothing shown, when the group has no entries or none with a text.
 bool offerGroup(KeyedFile& file, const Group& group, const frmdw1hiausf02& form, short x, short y,
                 const Answer& answer) {
   const auto top = readEntry(file, group, btr::kGetLessOrEqual, kHighestNumber);
@@ -97,10 +109,12 @@ bool offerGroup(KeyedFile& file, const Group& group, const frmdw1hiausf02& form,
   B_set_errorline(29001);
   ListDialog dialog({.columns = {{form.numberHeading, 5, 5}, {form.textHeading, 30, 30}},
                      .rows = kRowsPerPage,
-                     .singlePage = top->number < kRowsPerPage});
+                     .singlePage = top->number < kRowsPerPage,
+                     .choosesValidRowsOnly = true});
   const int pageCount = pageOf(top->number, kRowsPerPage);
   int page = 1;
   if (!fillPage(dialog, file, group, page)) return false;
+  if (dialog.validRows == 0 && !numbersARowBehind(dialog, file, group, pageCount)) return false;
 
   const auto showPage = [&] {
     dialog.writePage();

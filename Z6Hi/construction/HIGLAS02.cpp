@@ -76,7 +76,7 @@ Column columnOf(const B_String& heading, int width) {
 }
 
 ListDialog::Layout layoutOf(const Variant* variant, const frmdw1higlas02& text) {
-  ListDialog::Layout layout{.singlePage = true};
+  ListDialog::Layout layout{.singlePage = true, .choosesValidRowsOnly = true};
   if (variant == nullptr) {
     layout.columns = {columnOf({}, 1), columnOf({}, 0)};
     return layout;
@@ -99,10 +99,7 @@ void fillRows(ListDialog& dialog, const Variant& variant, const frmdw1higlas02& 
 }
 
 void chooseRow(ListDialog& dialog, B_Array<B_String>& args, B_String& key) {
-  const auto refuseEmptyChoice = [&](B_String& pressed) {
-    if (dialog.validRows == 0 && (pressed == u"ENTER" || pressed == u"F10")) pressed = u" ";
-  };
-  if (!dialog.run(key, {}, refuseEmptyChoice)) {
+  if (!dialog.run(key)) {
     args(1) = u"";
     return;
   }

@@ -97,19 +97,21 @@ bool hasForm(const FormReader& forms, const B_String& code) {
   return false;
 }
 
-// Returns whether another page follows.
+// Returns whether another page follows. The forms end where the check stops looking, so the rows
+// behind the first blank code stay empty.
 bool fillPage(ListDialog& dialog, const FormReader& forms, int page) {
   const int before = (page - 1) * kRows;
   bool ended = false;
   dialog.validRows = 0;
   for (short row = 1; row <= kRows; ++row) {
+    if (ended) {
+      dialog.setRow(row, {});
+      continue;
+    }
     const tkantformtype form = forms.read(before + row);
     gosub(12000, [&] { dialog.setRow(row, {form.code, form.text}); });
-    if (endsTheForms(form)) {
-      ended = true;
-    } else {
-      dialog.validRows = row;
-    }
+    ended = endsTheForms(form);
+    if (!ended) dialog.validRows = row;
   }
   dialog.writePage();
   const int next = before + kRows + 1;
@@ -171,8 +173,9 @@ void P_hikntfor(const short& x, const short& y, B_String& key, B_Array<B_String>
     const auto text = loadText<frmdw0hikntfor>(u"HIKNTFOR.bas0");
     if (!forms.open(text, 258)) return;
     B_set_errorline(29000);
-    ListDialog dialog(
-        {.columns = {{text.codeHeading, 4, 4}, {text.textHeading, 40, 40}}, .rows = kRows});
+    ListDialog dialog({.columns = {{text.codeHeading, 4, 4}, {text.textHeading, 40, 40}},
+                       .rows = kRows,
+                       .choosesValidRowsOnly = true});
     gosub(10100, [&] {
       dialog.open(x, y, text.title);
       const bool chosen = chooseForm(dialog, forms, key);

@@ -28,7 +28,8 @@ Z6HI_EXPORT void P_hikntfor_zugriff(const short& mode, const short& fileNo,
                                     std::int32_t& error);
 
 // Lets the user choose a form. Elements 1 and 2 of `result` get its code and text, untrimmed, or ""
-// on a cancel; `key` gets the ending key.
+// on a cancel; `key` gets the ending key. The list ends before the first blank code, as the check
+// does, and without a form offers nothing to choose.
 Z6HI_EXPORT void P_hikntfor(const short& x, const short& y, B_String& key,
                             B_Array<B_String>& result);
 

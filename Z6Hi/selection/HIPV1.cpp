@@ -61,8 +61,9 @@ class PriceList {
   int count_;
 };
 
-// A page without any code leaves the number of valid rows as it is.
+// The valid rows end with the last code of the page; rows without one before it can be chosen.
 void fillPage(ListDialog& dialog, const PriceList& prices, int page) {
+  dialog.validRows = 0;
   for (short row = 1; row <= kRows; ++row) {
     const PriceRecord record = prices.entry((page - 1) * kRows + row);
     if (record.code.str().isBlank()) {
@@ -80,7 +81,8 @@ B_String choosePrice(const PriceList& prices, int page, const PriceListText& tex
   const int pageCount = pageOf(prices.count(), kRows);
   ListDialog dialog({.columns = {{text.codeHeading, 8, 8}, {text.textHeading, 30, 30}},
                      .rows = kRows,
-                     .singlePage = pageCount == 1});
+                     .singlePage = pageCount == 1,
+                     .choosesValidRowsOnly = true});
   const auto showPage = [&] {
     gosub(11000, [&] {
       fillPage(dialog, prices, page);

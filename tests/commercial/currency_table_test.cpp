@@ -88,6 +88,27 @@ TEST_F(CurrencyTable, AnEmptyRecordIsSelectableOnlyBeforeAFilledOne) {
   EXPECT_THAT(args, ElementsAre(cell(u""), cell(u"")));
 }
 
+TEST_F(CurrencyTable, EnterWithoutAListedRecordChoosesNothing) {
+  auto records = currencies(15);
+  records.push_back(currency(u"", u"hidden"));
+  givenNarrowFile("WUT.DAT", records);
+  const struct {
+    short mode;
+    const char* keys;
+  } cases[] = {{0, "pgdn enter f10 esc"}, {1, "enter f10 esc"}, {7, "pgdn enter esc"}};
+  for (const auto& [mode, keys] : cases) {
+    press(keys);
+    choose(mode);
+    EXPECT_THAT(args, ElementsAre(u"", u"")) << keys;
+    EXPECT_EQ(key, u"ESC");
+  }
+  EXPECT_EQ(beeps(), 0);
+
+  press("pgdn enter pgup enter");
+  choose(0);
+  EXPECT_EQ(args(1), cell(u"C01"));
+}
+
 TEST_F(CurrencyTable, CancellingEmptiesTheResults) {
   givenNarrowFile("WUT.DAT", currencies(2));
   for (const auto& [keys, name] : {std::pair{"esc", u"ESC"},

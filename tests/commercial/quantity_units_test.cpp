@@ -45,6 +45,23 @@ TEST_F(QuantityUnits, ASelectionListsTheMaskAndThenTheExtrasAboveThirty) {
   EXPECT_EQ(args(1), u"Min ");
 }
 
+TEST_F(QuantityUnits, EnterWithoutAListedUnitChoosesNothing) {
+  for (const B_String& mask : {B_String(u"0"), B_Repeat(14, '0') + u"1"}) {
+    press("enter f10 esc");
+    choose(u"1", mask, u"05");
+    EXPECT_THAT(args, testing::Each(u""));
+    EXPECT_EQ(key, u"ESC");
+  }
+  EXPECT_EQ(beeps(), 4);
+}
+
+TEST_F(QuantityUnits, BeyondAPageATurnLeavesTheFirstRowToChoose) {
+  press("pgdn down enter");
+  choose(u"1", B_Repeat(13, '1'), u"313233");
+  EXPECT_EQ(args(5), u"01");
+  EXPECT_EQ(key, u"ENTER");
+}
+
 TEST_F(QuantityUnits, AnEntryOutsideTheTableOrTheColumnIsReported) {
   for (const auto& [mask, extras] : {std::pair<B_String, B_String>{u"", u"36"},
                                      {B_Space(35) + u"1", u""},

@@ -118,9 +118,37 @@ TEST_F(NumberedParts, NothingToListGivesOneNoticeAndLeavesTheArguments) {
                             {157, u"ALUTEIL\1", u"other kind", 1}});
   for (const B_String group : {u"D", u"V", u"A", u"d"}) expectNotice(group);
 
+  std::vector<ProfileRecord> untitled;
+  for (short i = 1; i <= 20; ++i) untitled.push_back(gasket(i, u""));
+  givenProfiles("STD.XH0", untitled);
+  expectNotice(u"D");
+
   givenProfiles("STD.XH0", {gasket(1, u"one")});
   planFault({.among = Call::keyedFile, .nth = 3});
   expectNotice(u"D");
+}
+
+TEST_F(NumberedParts, EnterOnAPageWithoutANumberedRowChoosesNothing) {
+  const struct {
+    int firstWithText;
+    int lastWithText;
+    const char* keys;
+    std::vector<B_String> answer;
+  } cases[] = {
+      {16, 20, "enter f10 pgdn enter", {u"ENTER", cell(u"16"), cell(u"D16")}},
+      {1, 15, "pgdn enter esc", {u"ESC", u"", u""}},
+  };
+  for (const auto& [first, last, keys, expected] : cases) {
+    std::vector<ProfileRecord> records;
+    for (short i = 1; i <= 20; ++i) {
+      records.push_back(gasket(i, i >= first && i <= last ? numbered(u"D", i) : u""));
+    }
+    givenProfiles("STD.XH0", records);
+    press(keys);
+    choose();
+    EXPECT_THAT(answer(), ElementsAre(expected[0], expected[1], expected[2])) << keys;
+  }
+  EXPECT_EQ(beeps(), 3);
 }
 
 TEST_F(NumberedParts, ADamagedFileIsReported) {

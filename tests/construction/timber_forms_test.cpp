@@ -211,6 +211,29 @@ TEST_F(TimberForms, EveryKindOfEndRecordEndsTheListAndTheCheck) {
   }
 }
 
+TEST_F(TimberForms, TheListOffersOnlyTheFormsThatTheCheckFinds) {
+  givenRecordFile(kFile, {form(u"A"), form(u"B"), form(u""), form(u"XYZ", u"behind")});
+  press("end down enter");
+  choose();
+  EXPECT_EQ(result(1), u"A  ");
+  EXPECT_THAT(highlights(), ElementsAre("A", "B", "A"));
+  EXPECT_THAT(lastScreen(), Not(HasSubstr("behind")));
+  EXPECT_EQ(check(u"B  "), 0);
+  EXPECT_EQ(check(u"XYZ"), -1);
+}
+
+TEST_F(TimberForms, EnterWithoutAFormChoosesNothing) {
+  const std::vector<std::vector<B_String>> files = {{}, {form(u"", u"no code"), form(u"XYZ")}};
+  for (const auto& records : files) {
+    givenRecordFile(kFile, records);
+    press("enter f10 esc");
+    choose();
+    EXPECT_THAT(result, ElementsAre(u"", u""));
+    EXPECT_EQ(key, u"ESC");
+  }
+  EXPECT_EQ(beeps(), 4);
+}
+
 TEST_F(TimberForms, OnlyThreeHundredFormsCount) {
   givenRecordFile(kFile, forms(301));
   std::string keys;

@@ -70,9 +70,23 @@ TEST_F(PriceListHelp, OnlyAFileOfItsOwnGetsTheNoticeAndIsClosed) {
   EXPECT_EQ(key, u"");
 
   const RandomFile callers(u"R", pathOf("LISTE.LS1"), 140);
-  EXPECT_EQ(choose("enter", {}, callers.number()), cell(u""));
-  EXPECT_EQ(key, u"ENTER");
+  EXPECT_EQ(choose("enter f10 esc", {}, callers.number()), u"");
+  EXPECT_EQ(key, u"ESC");
+  EXPECT_EQ(beeps(), 2);
   EXPECT_EQ(callers.recordCount(), 1);
+}
+
+TEST_F(PriceListHelp, EnterOnAPageWithoutCodesChoosesNothing) {
+  std::vector<B_String> records = priceRecords(18);
+  records.back() = makeRecord(140, {{9, u"Rest"}});
+  givenNarrowFile("LISTE.LS1", records);
+  EXPECT_EQ(choose("pgdn enter f10 pgup end enter"), cell(u"P17"));
+  EXPECT_EQ(key, u"ENTER");
+  EXPECT_EQ(beeps(), 2);
+  EXPECT_THAT(highlights(), ElementsAre("P01 Tür", "", "", "", "P01 Tür", "P17 Tür"));
+
+  EXPECT_EQ(choose("pgdn enter esc"), u"");
+  EXPECT_EQ(key, u"ESC");
 }
 
 TEST_F(PriceListHelp, ReportsAnErrorWithTheLabelOfItsStage) {
