@@ -64,11 +64,7 @@ class ProcessLockHolder {
   ProcessLockHolder& operator=(ProcessLockHolder&& other) noexcept;
   ~ProcessLockHolder();
 
-  struct FileIdentity {
-    std::uint64_t device;
-    std::uint64_t inode;
-    auto operator<=>(const FileIdentity&) const = default;
-  };
+  using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
 
  private:
   std::optional<FileIdentity> file_;
