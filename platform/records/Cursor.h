@@ -39,8 +39,7 @@ class Cursor {
   template <class Write>
   void changeCurrent(Write write);
 
-  // Declared before the store so that it is closed after it: closing any descriptor of a file
-  // would drop the locks that SQLite holds on it.
+  // The open's own lock and its record's. Its end takes no lock from another open of the file.
   Descriptor locks_;
   RecordStore store_;
   std::optional<std::int32_t> lockedPosition_;

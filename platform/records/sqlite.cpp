@@ -72,6 +72,7 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   check(code);
+  holder_ = ProcessLockHolder(path);
   sqlite3_busy_handler(connection, waitForWriter, connection);
 }
 

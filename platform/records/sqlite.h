@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/runtime/Buffer.h"
+#include "platform/runtime/Descriptor.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +36,8 @@ class Database {
  private:
   friend class Statement;
   friend class Transaction;
+  // Declared first so that it ends after the connection's close.
+  ProcessLockHolder holder_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "platform/runtime/random_files.h"
 #include "tests/support/LibraryTest.h"
+#include "tests/support/processes.h"
 
 namespace z6hi {
 namespace {
@@ -215,6 +217,59 @@ TEST_F(RecordManager, ARecordThatContradictsItsIndexEndsARunInsteadOfRepeatingIt
   for (short operation = kGetFirst; file.run(operation) == kOk; operation = kGetNext) {
     ASSERT_LT(++reads, 20);
   }
+}
+
+int openDescriptorCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Another process that writes to the file as a standard tool would, without waiting, or looks for
+// the lock on record 2.
+enum Question { kWrites, kFindsRecord2Locked };
+
+TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
+  Neighbour neighbour([&](int question) {
+    if (question == kFindsRecord2Locked) {
+      return Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(2)) == 1000 + kRecordLocked;
+    }
+    sqlite3* database = nullptr;
+    const bool wrote =
+        sqlite3_open_v2(fileNamed("F").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_exec(database, "BEGIN IMMEDIATE; UPDATE record SET data = data; COMMIT", nullptr,
+                     nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(database);
+    return wrote;
+  });
+  const std::pair<const char*, std::function<void()>> otherOpens[] = {
+      {"keyed", [&] { EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7); }},
+      {"random", [&] {
+         B_String record = B_Space(8);
+         B_open(u"RANDOM", 1, pathOf("F"), 8);
+         B_getk(1, 1, bufferOf(record));
+         B_close(1);
+       }}};
+  const int descriptorsBefore = openDescriptorCount();
+  {
+    Station reader(path());
+    readTogether(reader.block, true);
+    ASSERT_EQ(reader.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    ASSERT_FALSE(neighbour.ask(kWrites));
+    for (const auto& [name, openReadAndClose] : otherOpens) {
+      openReadAndClose();
+      const int descriptorsWhileReading = openDescriptorCount();
+      openReadAndClose();
+      openReadAndClose();
+      EXPECT_EQ(openDescriptorCount(), descriptorsWhileReading) << name;
+      EXPECT_FALSE(neighbour.ask(kWrites)) << name << ": the reader's read lock is gone";
+      EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << name;
+    }
+    EXPECT_EQ(reader.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << "the other's lock stayed";
+    readTogether(reader.block, false);
+    EXPECT_TRUE(neighbour.ask(kWrites));
+  }
+  EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
+  EXPECT_EQ(Station(path(), kExclusive).openStatus, kOk) << "an open lock stayed";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/processes.h"
 
+#include <fcntl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace z6hi {
 namespace {
@@ -124,6 +126,33 @@ int ChildProcess::waitForChange() {
   const int status = nextStatusOf(id_);
   if (!WIFSTOPPED(status)) id_ = 0;
   return status;
+}
+
+Neighbour::Pipe::Pipe() {
+  if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+}
+
+Neighbour::Pipe::~Pipe() {
+  for (const int end : ends) ::close(end);
+}
+
+Neighbour::Neighbour(const std::function<bool(int question)>& answer)
+    : child_([&] {
+        for (char question = 0; ::read(questions_.ends[0], &question, 1) == 1;) {
+          const char yes = answer(question) ? 1 : 0;
+          if (::write(answers_.ends[1], &yes, 1) != 1) return false;
+        }
+        return true;
+      }) {
+  // Now a neighbour that is gone ends the wait for its answer.
+  ::close(std::exchange(answers_.ends[1], -1));
+}
+
+bool Neighbour::ask(int question) {
+  const auto asked = static_cast<char>(question);
+  char yes = 0;
+  return ::write(questions_.ends[1], &asked, 1) == 1 && ::read(answers_.ends[0], &yes, 1) == 1 &&
+         yes == 1;
 }
 
 bool runKilledAt(int moment, const std::function<void()>& work) {

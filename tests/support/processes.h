@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <functional>
 
 namespace z6hi {
@@ -33,6 +34,29 @@ class ChildProcess {
   int waitForChange();
 
   pid_t id_;  // 0 once the child has ended
+};
+
+// Another station that waits until the test asks it something, and answers yes or no. It is made
+// before the test opens anything, so none of what the test holds is shared with it.
+class Neighbour {
+ public:
+  explicit Neighbour(const std::function<bool(int question)>& answer);
+  Neighbour(const Neighbour&) = delete;
+  Neighbour& operator=(const Neighbour&) = delete;
+
+  // False also when the neighbour is gone.
+  bool ask(int question);
+
+ private:
+  struct Pipe {
+    Pipe();
+    ~Pipe();
+    std::array<int, 2> ends{-1, -1};  // to read, to write
+  };
+
+  Pipe questions_;
+  Pipe answers_;
+  ChildProcess child_;
 };
 
 // Runs `work` in a child and kills the child's process group at moment number `moment`, from 1.
