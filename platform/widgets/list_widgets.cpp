@@ -32,6 +32,8 @@ struct {
   bool hasEnter = false;
 } dialog;
 
+RowSpan rowsWritten;
+
 Canvas& canvas() { return activeLayer().canvas(); }
 
 int charactersOf(const liste& column) {
@@ -182,11 +184,13 @@ void P_listewerte(short x, short y, short lastColumn, short firstColumn, short r
 void P_listeschreiben(short firstColumn, short lastColumn, short toRow,
                       const B_Array<liste>& columns, short fromRow) {
   const bool wholePage = toRow < fromRow;
+  const int first = wholePage ? 1 : std::max<int>(fromRow, 1);
   const int last = wholePage ? dialog.rows : std::min<int>(toRow, dialog.rows);
-  for (int row = wholePage ? 1 : fromRow; row <= last; ++row) {
-    drawRow(columns, firstColumn, lastColumn, row, false);
-  }
+  for (int row = first; row <= last; ++row) drawRow(columns, firstColumn, lastColumn, row, false);
+  rowsWritten = {first, last};
 }
+
+RowSpan platform::rowsWrittenLast() { return rowsWritten; }
 
 void P_listeueberschiftausgeben(short firstColumn, short lastColumn,
                                 const B_Array<liste>& columns) {
