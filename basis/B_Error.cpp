@@ -1,8 +1,11 @@
 #include "basis/B_Error.h"
 
+#include <utility>
+
 namespace {
 
 std::int32_t currentLabel = 0;
+std::function<void(std::int32_t)> labelWatcher;
 
 struct {
   RuntimeError number = 0;
@@ -19,7 +22,14 @@ void B_Error(RuntimeError number, std::string_view source, int line) {
   throw number;
 }
 
-void B_set_errorline(std::int32_t label) { currentLabel = label; }
+void B_set_errorline(std::int32_t label) {
+  currentLabel = label;
+  if (labelWatcher) labelWatcher(label);
+}
+
+void basis::watchLineLabels(std::function<void(std::int32_t)> watcher) {
+  labelWatcher = std::move(watcher);
+}
 
 RuntimeError B_err() { return lastError.number; }
 

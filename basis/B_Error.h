@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ struct RaiseSite {
 
 // Marks a line label. It stays current until the next one is marked.
 void B_set_errorline(std::int32_t label);
+
+namespace basis {
+// Hands every label that is marked from now on to `watcher`, so that a test can follow a
+// procedure's course; an empty watcher ends that.
+void watchLineLabels(std::function<void(std::int32_t)> watcher);
+}  // namespace basis
 
 // The number of the most recent error.
 RuntimeError B_err();

@@ -54,7 +54,7 @@ B_String dayFirst(const B_String& date) {
   return date.isBlank() ? date : date[kDay] + u"." + date[kMonth] + u"." + date[kYear];
 }
 
-// Without any invoice the cursor keeps all the blank rows.
+// Without any invoice the list keeps all the blank rows.
 void readInvoices(ListDialog& dialog, KeyedFile& file) {
   short row = 0;
   for (int sequenceNumber = 1; sequenceNumber <= kRows; ++sequenceNumber) {
@@ -64,7 +64,7 @@ void readInvoices(ListDialog& dialog, KeyedFile& file) {
     if (invoice.number.str().isBlank()) continue;
     dialog.setRow(++row, {invoice.number, invoice.column2, invoice.vatAmount, invoice.column4,
                           invoice.column5, dayFirst(invoice.date)});
-    dialog.validRows = row;
+    dialog.rows = dialog.validRows = row;
   }
 }
 
@@ -110,7 +110,8 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
     }
     gosub(4000, [&] {
       fillRows(dialog, order, fileMode == kOwnFile);
-      dialog.writePage();
+      // Only the rows filled, or all ten blank ones when none was.
+      P_listeschreiben(dialog.firstColumn, dialog.lastColumn, dialog.rows, dialog.columns, 0);
     });
     gosub(3000, [&] { choice = dialog.run(key) ? dialog.cursorCell(1) : u""; });
     context().GetUpS() = u"";

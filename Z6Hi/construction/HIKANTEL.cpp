@@ -85,6 +85,7 @@ void P_hikantel(const short& y, const short& x, B_String& key, B_Array<B_String>
                 const short& /*spare*/, B_String& stockBlock) {
   const ErrorLine line{403026000};
   const auto text = loadText<frmdw2hikantel>(u"HIKANTEL.bas2");
+  B_set_errorline(80210);
   try {
     B_set_errorline(80270);
     ListDialog dialog({.columns = {{text.numberHeading, 15, 11},

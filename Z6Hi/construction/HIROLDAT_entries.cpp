@@ -19,28 +19,63 @@ struct Row {
 };
 using Rows = std::vector<Row>;
 
-// The entries of all three systems are alike as far as the list reads them.
-struct SystemEntry {
+// The entries of the three systems begin alike with what the list shows of them. The fields behind
+// differ from system to system; no list reads them, so they go by their place in the entry.
+struct ShownEntry {
   B_FixString<11> code;
   B_FixString<30> text;
-  B_FixString<39> unread;
 };
 
-template <int HeadLength, int Count>
+struct ksentryhiroldat : ShownEntry {
+  B_FixString<5> field3;
+  B_FixString<5> field4;
+  B_FixString<5> field5;
+  B_FixString<1> field6;
+  B_FixString<5> field7;
+  B_FixString<11> field8;
+  B_FixString<1> field9;
+  B_FixString<6> field10;
+};
+static_assert(sizeof(ksentryhiroldat) == 160);
+
+struct psentryhiroldat : ShownEntry {
+  B_FixString<5> field3;
+  B_FixString<5> field4;
+  B_FixString<5> field5;
+  B_FixString<5> field6;
+  B_FixString<1> field7;
+  B_FixString<1> field8;
+  B_FixString<17> field9;
+};
+static_assert(sizeof(psentryhiroldat) == 160);
+
+struct bsentryhiroldat : ShownEntry {
+  B_FixString<5> field3;
+  B_FixString<5> field4;
+  B_FixString<5> field5;
+  B_FixString<5> field6;
+  B_FixString<1> field7;
+  B_FixString<1> field8;
+  B_FixString<1> field9;
+  B_FixString<16> field10;
+};
+static_assert(sizeof(bsentryhiroldat) == 160);
+
+template <int HeadLength, class Entry, int Count>
 struct SystemRecord {
   B_FixString<HeadLength> head;
-  B_TxD_Array<SystemEntry, 1, Count> entries;
+  B_TxD_Array<Entry, 1, Count> entries;
 
   Rows rows() const {
     Rows all;
-    for (const SystemEntry& entry : entries) all.push_back({entry.code, entry.text});
+    for (const ShownEntry& entry : entries) all.push_back({entry.code, entry.text});
     return all;
   }
 };
 
-using kstypehiroldat = SystemRecord<100, 10>;
-using pstypehiroldat = SystemRecord<90, 10>;
-using bstypehiroldat = SystemRecord<90, 15>;
+using kstypehiroldat = SystemRecord<100, ksentryhiroldat, 10>;
+using pstypehiroldat = SystemRecord<90, psentryhiroldat, 10>;
+using bstypehiroldat = SystemRecord<90, bsentryhiroldat, 15>;
 static_assert(sizeof(kstypehiroldat) == 1800);
 static_assert(sizeof(pstypehiroldat) == 1780);
 static_assert(sizeof(bstypehiroldat) == 2580);

@@ -71,8 +71,9 @@ void drawElement(const skoelementhiprfet& element, Point origin, float scale, sh
   switch (element.art) {
     case trade::kLine:
       return P_graf_line(at(1), at(2), ink, values(kDashFlag) == 1 ? kDashedLine : kSolidLine);
+    // A full circle stays round; only an arc is squeezed like the coordinates.
     case trade::kCircle:
-      return P_graf_circle({x(1), y(1), radius, kScreenAspect}, ink);
+      return P_graf_circle({x(1), y(1), radius}, ink);
     case trade::kArc:
       return P_graf_circle({x(1), y(1), radius, kScreenAspect, angle(1), angle(2)}, ink);
     case trade::kFrame:

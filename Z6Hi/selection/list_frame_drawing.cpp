@@ -110,6 +110,7 @@ void P_f1auf_zeigeliste(const short& rowHeight, const short& rows, const short& 
                       colour(Colour::titleText));
   }
   for (int column = 1; column <= columnCount; ++column) {
+    if (titles(column).empty()) continue;
     P_graf_text_grafisch({columns(column).x1, columns(column).y1 - 10}, titles(column),
                          colour(Colour::headingText), kTransparent);
   }

@@ -1,5 +1,7 @@
 #include "Z6Hi/selection/sketch_list.h"
 
+#include <utility>
+
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/selection/poll_input.h"
 #include "Z6Hi/selection/sketch_figures.h"
@@ -50,11 +52,13 @@ void drawRules(const Grid& grid, const Rect& window) {
 
 // The dialog has a close box of its own.
 void createButtons(const B_Array<button>& buttons, int count) {
+  bool joinsGroup = false;
   for (int number = 1; number <= count; ++number) {
     if (number == kCloseButton) continue;
     const Rect place = buttons(number).rect;
     activeLayer().CreateButton({place.x1 - 1, place.y1 - 2, place.x2 - 2, place.y2},
-                               activeLayer().GetButtonID({place.x1, place.y1}));
+                               activeLayer().GetButtonID({place.x1, place.y1}),
+                               std::exchange(joinsGroup, true));
   }
   const auto label = [&](int number, const B_String& caption) {
     P_hiskizz_gebeknoepfeaus(buttons(number).rect.x1, buttons(number).rect.y1, caption, kTrue);

@@ -213,6 +213,7 @@ void Canvas::arc(const Arc& shape, short colour) {
 }
 
 void Canvas::text(Point topLeft, const B_String& text, short ink, short paper, int size) {
+  ++textsWritten_;
   if (text.empty()) return;
   const FontShape shape = shapeFor(size);
   fill({topLeft.x, topLeft.y, topLeft.x + text.len() * shape.advance - 1, topLeft.y + size - 1},

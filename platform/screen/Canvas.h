@@ -34,6 +34,8 @@ class Canvas {
   // `size` is the height of the characters: 14 for a text cell, 10 for a list row, and 8 or less
   // for the small font, which is half as wide. `paper` may be kTransparent.
   void text(Point topLeft, const B_String& text, short ink, short paper, int size);
+  // How many texts have been written, empty ones too: a test sees a text that leaves no mark.
+  int textsWritten() const { return textsWritten_; }
 
   // Everything that is drawn stays inside the view port.
   void setViewPort(const Rect& area);
@@ -63,6 +65,7 @@ class Canvas {
   std::unique_ptr<Painter> painter_;
   TextPlane textPlane_;
   Rect viewPort_ = kWholeScreen;
+  int textsWritten_ = 0;
 };
 
 }  // namespace platform

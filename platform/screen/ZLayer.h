@@ -54,7 +54,8 @@ class ZLayer {
   void CreateGrafikFenster(const Rect& area, ControlId id, short colour);
   // The button that contains the point, or else an identifier that only this point yields.
   ControlId GetButtonID(Point at) const;
-  void CreateButton(const Rect& face, ControlId id);
+  // The first button of a row is created with `joinsGroup` false, each one after it with true.
+  void CreateButton(const Rect& face, ControlId id, bool joinsGroup);
   void SetButtonText(const B_String& text, ControlId id);
   void EnableButton(ControlId id, bool enabled);
   bool ControlExists(ControlId id) const;
@@ -93,6 +94,7 @@ class ZLayer {
 
   ControlId focus() const { return ControlExists(focus_) ? focus_ : kNoControl; }
   bool isEnabled(ControlId id) const;
+  bool joinsGroup(ControlId id) const;
 
  private:
   struct Dialog;
@@ -100,6 +102,7 @@ class ZLayer {
     Rect area;
     B_String caption{};
     bool enabled = true;
+    bool joinsGroup = false;
   };
 
   // Changes a button, if there is such a one, and draws it anew.

@@ -36,8 +36,8 @@ ControlId ZLayer::GetButtonID(Point at) const {
   return idOfPoint(at);
 }
 
-void ZLayer::CreateButton(const Rect& face, ControlId id) {
-  controls_[{GetAktWindowNNA(), id}] = {face};
+void ZLayer::CreateButton(const Rect& face, ControlId id, bool joinsGroup) {
+  controls_[{GetAktWindowNNA(), id}] = {.area = face, .joinsGroup = joinsGroup};
   platform::drawButton(*canvas_, face, {});
 }
 
@@ -66,4 +66,8 @@ void ZLayer::SetFocusToControlID(ControlId id) {
 
 bool ZLayer::isEnabled(ControlId id) const {
   return ControlExists(id) && controls_.at({GetAktWindowNNA(), id}).enabled;
+}
+
+bool ZLayer::joinsGroup(ControlId id) const {
+  return ControlExists(id) && controls_.at({GetAktWindowNNA(), id}).joinsGroup;
 }

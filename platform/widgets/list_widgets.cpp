@@ -21,6 +21,7 @@ constexpr int kSmallestWidth = kEnterWidth + 2 * kArrowWidth + 16;
 constexpr int kWidestPadding = 4;
 constexpr int kSmallTextSize = 10;  // for rows lower than a text cell
 constexpr char16_t kMark[] = u"X";
+constexpr int kFirstTickButton = kEnterButton + 1;
 
 // The dialog on the screen.
 struct {
@@ -31,6 +32,8 @@ struct {
   bool isPaged = false;
   bool hasEnter = false;
 } dialog;
+
+RowSpan rowsWritten;
 
 Canvas& canvas() { return activeLayer().canvas(); }
 
@@ -113,11 +116,11 @@ void growDialogTo(int bottom) {
 }
 
 // It is a control of the layer, so a caller may also switch it there.
-void showPagingButton(const Rect& face, const B_String& arrow, bool enabled) {
+void showPagingButton(const Rect& face, const B_String& arrow, bool enabled, bool joinsGroup) {
   ZLayer& layer = activeLayer();
   const ControlId id = layer.GetButtonID({face.x1, face.y1});
   if (!layer.ControlExists(id)) {
-    layer.CreateButton(face, id);
+    layer.CreateButton(face, id, joinsGroup);
     layer.SetButtonText(arrow, id);
   }
   layer.EnableButton(id, enabled);
@@ -182,11 +185,13 @@ void P_listewerte(short x, short y, short lastColumn, short firstColumn, short r
 void P_listeschreiben(short firstColumn, short lastColumn, short toRow,
                       const B_Array<liste>& columns, short fromRow) {
   const bool wholePage = toRow < fromRow;
+  const int first = wholePage ? 1 : std::max<int>(fromRow, 1);
   const int last = wholePage ? dialog.rows : std::min<int>(toRow, dialog.rows);
-  for (int row = wholePage ? 1 : fromRow; row <= last; ++row) {
-    drawRow(columns, firstColumn, lastColumn, row, false);
-  }
+  for (int row = first; row <= last; ++row) drawRow(columns, firstColumn, lastColumn, row, false);
+  rowsWritten = {first, last};
 }
+
+RowSpan platform::rowsWrittenLast() { return rowsWritten; }
 
 void P_listeueberschiftausgeben(short firstColumn, short lastColumn,
                                 const B_Array<liste>& columns) {
@@ -203,8 +208,8 @@ void P_listeueberschiftausgeben(short firstColumn, short lastColumn,
 
 void P_listeknoepfe(bool onFirstPage, bool onLastPage, const B_Array<button>& buttons) {
   if (!dialog.isPaged) return;
-  showPagingButton(buttons(kPageBackButton).rect, B_Chr(kUpArrowCode), !onFirstPage);
-  showPagingButton(buttons(kPageOnButton).rect, B_Chr(kDownArrowCode), !onLastPage);
+  showPagingButton(buttons(kPageBackButton).rect, B_Chr(kUpArrowCode), !onFirstPage, false);
+  showPagingButton(buttons(kPageOnButton).rect, B_Chr(kDownArrowCode), !onLastPage, true);
 }
 
 B_String P_grcurs02(short& row, short firstColumn, short lastColumn, short validRows,
@@ -259,7 +264,7 @@ void P_f1liste1_ankreuzknopf(short number, Point at, const B_String& label,
   place = ShortRect::of(face);
   ZLayer& layer = activeLayer();
   const ControlId id = layer.GetButtonID({face.x1, face.y1});
-  layer.CreateButton(face, id);
+  layer.CreateButton(face, id, number > kFirstTickButton);
   layer.SetButtonText(label.trim().leftB(std::max(face.width(), 0) / kCharacterWidth), id);
 }
 

@@ -74,6 +74,20 @@ void P_listewerte(short x, short y, short lastColumn, short firstColumn, short r
 void P_listeschreiben(short firstColumn, short lastColumn, short toRow,
                       const B_Array<liste>& columns, short fromRow);
 
+namespace platform {
+
+// The first and the last row that P_listeschreiben showed at its last call, 0 and 0 before any.
+// A blank row looks the same whether it was written or not; this tells them apart.
+struct RowSpan {
+  int first = 0;
+  int last = 0;
+
+  bool operator==(const RowSpan&) const = default;
+};
+RowSpan rowsWrittenLast();
+
+}  // namespace platform
+
 // Shows the headings of these columns again.
 void P_listeueberschiftausgeben(short firstColumn, short lastColumn, const B_Array<liste>& columns);
 

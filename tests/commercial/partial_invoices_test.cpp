@@ -1,5 +1,6 @@
 #include "Z6Hi/commercial/HITEILRE.h"
 #include "platform/records/record_manager.h"
+#include "platform/widgets/list_widgets.h"
 #include "tests/support/LibraryTest.h"
 
 namespace z6hi {
@@ -50,6 +51,7 @@ TEST_F(PartialInvoices, TheFirstTenWithANumberAreListedWithoutGaps) {
   EXPECT_THAT(lastScreen(), AllOf(HasSubstr(" : A1"), HasSubstr("Mwst-Betrag")));
   EXPECT_EQ(choice, cell(u"R1"));
   EXPECT_EQ(context().GetUpS(), u"");
+  EXPECT_EQ(platform::rowsWrittenLast(), (platform::RowSpan{1, 3})) << "only the filled rows";
 }
 
 TEST_F(PartialInvoices, VariantOneHasNoEnterButtonToClick) {
@@ -64,6 +66,7 @@ TEST_F(PartialInvoices, AFailedOpenOrReadIsPassedOverInSilence) {
   press("end enter");
   choose(u"NONE", kOwnFile);
   EXPECT_EQ(choice, cell(u""));
+  EXPECT_EQ(platform::rowsWrittenLast(), (platform::RowSpan{1, 10}));
 
   planFault({.among = Call::keyedFile, .nth = 2, .status = btr::kRecordLocked});
   press("enter");

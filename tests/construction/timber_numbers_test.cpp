@@ -1,4 +1,5 @@
 #include "Z6Hi/construction/HIKANTEL.h"
+#include "basis/B_Error.h"
 #include "platform/records/record_manager.h"
 #include "tests/support/LibraryTest.h"
 
@@ -202,6 +203,15 @@ TEST_F(TimberNumbers, WithoutACatalogueTheStockIsNotShown) {
   }
   EXPECT_EQ(result(1), u"before");
   EXPECT_EQ(key, u"before");
+}
+
+TEST_F(TimberNumbers, TheEntryIsMarkedBeforeTheSetUp) {
+  std::vector<std::int32_t> labels;
+  basis::watchLineLabels([&](std::int32_t label) { labels.push_back(label); });
+  press("enter");
+  choose();
+  basis::watchLineLabels({});
+  EXPECT_THAT(labels, ElementsAre(80210, 80270));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Z6Hi/selection/list_frame.h"
 
+#include "platform/screen/Canvas.h"
 #include "platform/screen/colours.h"
 #include "platform/screen/keys.h"
 #include "platform/texts/texts.h"
@@ -103,6 +104,21 @@ TEST_F(ListFrame, AListWithoutAWindowGetsNoDialogAndNoButtons) {
   EXPECT_EQ(layer().dialogCount(), 0);
   EXPECT_THAT(screenNow(), AllOf(HasSubstr("Bezeichnung"), Not(HasSubstr("Enter"))));
   EXPECT_TRUE(isPainted({399, 76}, kRule));
+}
+
+TEST_F(ListFrame, OnlyATitleOrHeadingWithATextIsWritten) {
+  describe("window = false");
+  setUp();
+  const auto textsOfShow = [&] {
+    const int before = layer().canvas().textsWritten();
+    show();
+    return layer().canvas().textsWritten() - before;
+  };
+  EXPECT_EQ(textsOfShow(), 4);
+  titles(2) = u"";
+  EXPECT_EQ(textsOfShow(), 3);
+  titles(0) = u"";
+  EXPECT_EQ(textsOfShow(), 2);
 }
 
 TEST_F(ListFrame, TheHeadingBandOfAListWithLegendLiesBehindItsHeadings) {

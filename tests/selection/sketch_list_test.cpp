@@ -45,6 +45,8 @@ TEST_F(SketchList, TheFrameHasGridHeadingsAndAllButtonsButTheThird) {
   EXPECT_TRUE(isPainted({300, 147}, kRule)) << "the dialog's lower edge";
   for (int number = 1; number <= 4; ++number) {
     EXPECT_EQ(layer().isEnabled(buttonNumber(number)), number != 3);
+    EXPECT_EQ(layer().joinsGroup(buttonNumber(number)), number == 2 || number == 4)
+        << "the first button begins the row";
   }
   layer().RemoveDialog();
   EXPECT_FALSE(layer().ControlExists(buttonNumber(1)));
@@ -72,7 +74,7 @@ TEST_F(SketchList, OneBlankDisablesAButtonAndMovesTheFocus) {
 
   layer().AddDialog({0, 0, 90, 90}, u"Ohne Bild");
   const ControlId id = layer().GetButtonID({10, 40});
-  layer().CreateButton({10, 40, 50, 52}, id);
+  layer().CreateButton({10, 40, 50, 52}, id, false);
   layer().SetFocusToControlID(id);
   P_hiskizz_gebeknoepfeaus(10, 40, u" ", kTrue);
   EXPECT_EQ(layer().focus(), kNoControl);

@@ -244,7 +244,7 @@ TEST_F(TradeFile, EachElementIsDrawnInTheColourOfItsClass) {
       {{kLine, kOutline, 0, 16, 80, 16}, {140, 106}, kInk, {141, 106}},
       {{kLine, 2001, 0, 0, 80, 0, 0, 0, 0, 0, 1}, {105, 100}, kBrass, {106, 100}},
       {{kLine, 2004, 0, 0, 80, 0, 0, 0, 0, 0, 2}, {106, 100}, kDisabledText, {106, 101}},
-      {{kCircle, 23201, 40, 32, 24}, {120, 121}, kHighlight, {120, 124}},
+      {{kCircle, 23201, 40, 32, 24}, {120, 124}, kHighlight, {120, 121}},
       {{kArc, 2067, 40, 32, 24, 0, 180}, {120, 103}, kInk, {120, 121}},
       {{kFrame, 3, 0, 0, 80, 64}, {140, 124}, kInk, {120, 112}},
       {{kTriangle, 6001, 0, 0, 80, 64, 0, 64}, {100, 112}, kInk, {140, 100}},
