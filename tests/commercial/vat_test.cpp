@@ -111,8 +111,9 @@ TEST_F(Vat, AnErrorInTheCheckNeverReadsAsValid) {
 
 TEST_F(Vat, TheRateIsLookedUpByTheFirstThreeCharacters) {
   EXPECT_EQ(lookUp(u"A"), u"old|old");
-  givenRates({rate(u"A", 1600, u"voll"), rate(u"CH1", 810), rate(u"V", -700)});
-  EXPECT_EQ(lookUp(u"V"), u"7|" + B_Space(20));
+  givenRates({rate(u"A", 1600, u"voll"), rate(u"CH1", 810), rate(u"V", -700), rate(u"W", -5)});
+  EXPECT_EQ(lookUp(u"V"), u"-7|" + B_Space(20));
+  EXPECT_EQ(lookUp(u"W"), u"-0.05|" + B_Space(20));
   EXPECT_EQ(lookUp(u"A"), u"16|voll" + B_Space(16));
   EXPECT_EQ(lookUp(u"CH1XY"), u"8.1|" + B_Space(20));
   EXPECT_EQ(lookUp(u"CH"), u"0|");
