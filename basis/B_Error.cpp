@@ -21,6 +21,8 @@ void B_Error(RuntimeError number, std::string_view source, int line) {
 
 void B_set_errorline(std::int32_t label) { currentLabel = label; }
 
+std::int32_t B_get_errorline() { return currentLabel; }
+
 RuntimeError B_err() { return lastError.number; }
 
 std::int32_t B_erl() { return lastError.label; }

@@ -37,6 +37,9 @@ struct RaiseSite {
 // Marks a line label. It stays current until the next one is marked.
 void B_set_errorline(std::int32_t label);
 
+// The line label marked last.
+std::int32_t B_get_errorline();
+
 // The number of the most recent error.
 RuntimeError B_err();
 

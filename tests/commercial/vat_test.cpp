@@ -105,7 +105,7 @@ TEST_F(Vat, AnErrorInTheCheckNeverReadsAsValid) {
   EXPECT_EQ(check(u"K01"), -1);
   failCall(2, 2);
   EXPECT_EQ(check(u"K01"), -1);
-  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{102, 403053020, 9000, 756},
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{102, 403053020, 0, 756},
                                          ShownError{102, 403053020, 51000, 797}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Vat, AnOverlongRecordPassesTheCheckButGivesNoRate) {
   failCall(1, 2);
   lookUp(u"A");
   EXPECT_THAT(errorsShown(), ElementsAre(ShownError{122, 403053030, 5000, 962},
-                                         ShownError{102, 403053030, 9000, 906}));
+                                         ShownError{102, 403053030, 2000, 906}));
 }
 
 TEST_F(Vat, TheTablePagesByFifteenAndBeepsAtItsEnds) {

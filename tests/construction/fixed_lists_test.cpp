@@ -196,6 +196,7 @@ TEST_F(GlazingBars, AMissingFileShowsNothingAndAFailedReadEscapesWithTheFileClos
   planFault({.among = Call::plainFile, .nth = 4});
   expectEscaping(57, 403086000, [&] { choose(); });
   EXPECT_EQ(B_erl(), 42100);
+  EXPECT_EQ(B_get_errorline(), 42100);
   EXPECT_EQ(key, u"key");
 }
 
