@@ -31,6 +31,12 @@ void basis::watchLineLabels(std::function<void(std::int32_t)> watcher) {
   labelWatcher = std::move(watcher);
 }
 
+std::int32_t B_get_errorline() { return currentLabel; }
+
+std::int32_t basis::exchangeLineLabel(std::int32_t label) {
+  return std::exchange(currentLabel, label);
+}
+
 RuntimeError B_err() { return lastError.number; }
 
 std::int32_t B_erl() { return lastError.label; }

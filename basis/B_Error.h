@@ -38,7 +38,13 @@ struct RaiseSite {
 // Marks a line label. It stays current until the next one is marked.
 void B_set_errorline(std::int32_t label);
 
+// The line label marked last.
+std::int32_t B_get_errorline();
+
 namespace basis {
+// Puts `label` in place of the current one without marking it, and returns the one before: the
+// frame of a procedure starts and ends with this.
+std::int32_t exchangeLineLabel(std::int32_t label);
 // Hands every label that is marked from now on to `watcher`, so that a test can follow a
 // procedure's course; an empty watcher ends that.
 void watchLineLabels(std::function<void(std::int32_t)> watcher);

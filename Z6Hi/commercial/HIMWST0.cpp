@@ -112,9 +112,9 @@ KeyStatus checkKey(B_String& vatKey, CheckMode mode, Point alertCell) {
   return kValid;
 }
 
-// Without the sign position, be it a blank or a minus.
+// Without the blank that `B_Str` puts in front of a rate that is not negative.
 B_String rateOf(const steuer0& record) {
-  return B_Str(static_cast<float>(B_cvi(record.satz)) / 100.0F).midB(2);
+  return B_Str(static_cast<float>(B_cvi(record.satz)) / 100.0F).lTrim();
 }
 
 // The whole file in a list dialog.

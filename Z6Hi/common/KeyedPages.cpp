@@ -23,6 +23,25 @@ bool KeyedPages::canTurn(Direction direction) const {
   return direction == Direction::forward ? bottom_ != range_.last : top_ != range_.first;
 }
 
+// Another program may have deleted the records behind the page, the range's last one among them.
+// The range then ends at the page, which stays as it is.
+bool KeyedPages::findsNextPage() {
+  if (!canTurn(Direction::forward)) return false;
+  bool found = true;  // a refused subroutine leaves the decision to the turn, which is refused too
+  gosub(list_.labels.pageOn, [&] {
+    standOn(bottom_);
+    gosub(list_.labels.readPage, [&] {
+      PageRead plan = planRead(range_.lowestKey, stepOf(Direction::forward));
+      found = readRecord(plan.operation, plan.key);
+    });
+  });
+  if (!found) {
+    range_.last = bottom_;
+    showPagingButtons();
+  }
+  return found;
+}
+
 void KeyedPages::turn(Direction direction) {
   gosub(labelOf(direction), [&] {
     standOn(direction == Direction::forward ? bottom_ : top_);
@@ -40,7 +59,7 @@ Paging KeyedPages::paging(PagingStyle style) {
               [this, style](Direction direction) {
                 // The beep for a refused key comes under the label of its direction, too.
                 if (style.beepsAtEnds) B_set_errorline(labelOf(direction));
-                return canTurn(direction);
+                return direction == Direction::forward ? findsNextPage() : canTurn(direction);
               },
           .turn = [this](Direction direction) { turn(direction); }};
 }
@@ -85,15 +104,19 @@ bool KeyedPages::showPage(const B_String& startKey, short direction) {
   gosub(list_.labels.readPage, [&] {
     ended = fillRows(planRead(startKey, direction));
     if (!list_.showsRowByRow) dialog_.writePage();
-    const bool onFirstPage = !canTurn(Direction::backward);
-    const bool onLastPage = !canTurn(Direction::forward);
-    if (list_.showButtons) {
-      list_.showButtons(onFirstPage, onLastPage);
-    } else {
-      dialog_.showPagingButtons(onFirstPage, onLastPage);
-    }
+    showPagingButtons();
   });
   return ended;
+}
+
+void KeyedPages::showPagingButtons() const {
+  const bool onFirstPage = !canTurn(Direction::backward);
+  const bool onLastPage = !canTurn(Direction::forward);
+  if (list_.showButtons) {
+    list_.showButtons(onFirstPage, onLastPage);
+  } else {
+    dialog_.showPagingButtons(onFirstPage, onLastPage);
+  }
 }
 
 bool KeyedPages::fillRows(PageRead plan) {

@@ -59,11 +59,13 @@ class KeyedPages {
   void show(KeyRange range, const B_String& startKey);
 
   // For ListDialog::run. Paging back to the start of the range shows its first page, which is as
-  // full as it can be.
+  // full as it can be. Paging on reads ahead first: when no record follows the page, it stays, and
+  // the key is answered as at the range's end.
   Paging paging(PagingStyle style);
 
  private:
   bool canTurn(Direction direction) const;
+  bool findsNextPage();
   void turn(Direction direction);
   std::int32_t labelOf(Direction direction) const;
   B_String fitted(const B_String& key) const { return key.padded(range_.lowestKey.len()); }
@@ -73,6 +75,7 @@ class KeyedPages {
   // Both return whether the range ended within the page.
   bool showPage(const B_String& startKey, short direction);
   bool fillRows(PageRead plan);
+  void showPagingButtons() const;
 
   ListDialog& dialog_;
   KeyedList list_;

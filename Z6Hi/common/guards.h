@@ -18,20 +18,25 @@
 
 namespace z6hi {
 
-// Puts the procedure's number into the context and the caller's back when the procedure returns.
-// An error that escapes leaves the number in place, for the handler that will report it.
+// Puts the procedure's number into the context and starts it without a line label; the caller's
+// number and label are back when the procedure returns, or when its local handler has caught an
+// error. An error that escapes leaves both in place, for the handler that will report it.
 class ErrorLine {
  public:
   explicit ErrorLine(std::int32_t number)
-      : callers_(std::exchange(context().GetErrorLine(), number)) {}
+      : callers_(std::exchange(context().GetErrorLine(), number)),
+        callersLabel_(basis::exchangeLineLabel(0)) {}
   ErrorLine(const ErrorLine&) = delete;
   ErrorLine& operator=(const ErrorLine&) = delete;
   ~ErrorLine() {
-    if (std::uncaught_exceptions() == errorsInFlight_) context().GetErrorLine() = callers_;
+    if (std::uncaught_exceptions() != errorsInFlight_) return;
+    context().GetErrorLine() = callers_;
+    basis::exchangeLineLabel(callersLabel_);
   }
 
  private:
   std::int32_t callers_;
+  std::int32_t callersLabel_;
   int errorsInFlight_ = std::uncaught_exceptions();
 };
 

@@ -202,7 +202,7 @@ void Chooser::leaveDirectory() {
   if (plan_.hasPages(Section::F)) {
     showReferencePage(plan_.lastPageOf(Section::F));
   } else if (!stepBack()) {
-    showFilePage(std::max(plan_.lastPage(), plan_.firstPage()));
+    showPage(std::max(plan_.lastPage(), plan_.firstPage()));
     dialog_.row = 1;
   }
 }

@@ -105,7 +105,9 @@ int PagePlan::lastPageOf(Section section) const {
 }
 
 bool PagePlan::isReferencePage(int page) const {
-  return page >= firstPageOf(F) && page <= lastPageOf(F);
+  // Where the references head the list, their first page is theirs even when there are none.
+  const bool headsList = firstPage_ == firstPageOf(F);
+  return page >= firstPageOf(F) && (page <= lastPageOf(F) || (headsList && page == firstPage_));
 }
 
 std::optional<int> PagePlan::pageBefore(int page) const {

@@ -43,6 +43,7 @@ class PagePlan {
   // A section that is not selected has no pages, and ends on the page before its first.
   bool hasPages(Section section) const;
   int lastPageOf(Section section) const;
+  // Also the first page of the references when they head the list and there are none.
   bool isReferencePage(int page) const;
 
   // The neighbours of a page; none at the ends of the range.

@@ -36,7 +36,7 @@ static_assert(sizeof(frmdw1hiwiener) == 122);
 
 struct Slot {
   B_String name;
-  B_String number;  // without its sign; empty for 0
+  B_String number;  // empty for 0
 };
 using Slots = B_TxD_Array<Slot, 1, kSlotCount>;
 
@@ -44,7 +44,7 @@ void readSlots(const RandomFile& file, Slots& slots) {
   const int count = std::min<int>(file.recordCount(), kSlotCount);
   for (int slot = 1; slot <= count; ++slot) {
     const auto bar = file.read<sprossentypehiwiener>(slot);
-    slots(slot) = {bar.name, bar.number == 0 ? u"" : B_Str(bar.number).midB(2)};
+    slots(slot) = {bar.name, bar.number == 0 ? u"" : digitsOf(bar.number)};
   }
 }
 

@@ -39,9 +39,11 @@ class ListedRecords {
       read(btr::kGetGreaterOrEqual);
     }
     const B_String openingKey = key_;
-    seekOrFirstKind(rangeKey);
+    if (!seekOrFirstKind(rangeKey)) throw NothingToList{};
     rangeStart_ = key_;
-    seekOrFirstKind(openingKey);
+    // Nothing listed from the typed value on, though records of other kinds follow: the list opens
+    // at the start of the range, as it does when nothing follows at all.
+    if (!seekOrFirstKind(openingKey)) toRangeStart();
   }
 
   void toRangeStart() {
@@ -86,15 +88,17 @@ class ListedRecords {
   }
 
   // Stands on the first listed record from `key` on or, when that read fails, from the first kind
-  // on. Here a record that is too long for the buffer counts as a failure, unlike on a page.
-  void seekOrFirstKind(const B_String& key) {
+  // on, and returns whether there is one. Here a record that is too long for the buffer counts as a
+  // failure, unlike on a page.
+  bool seekOrFirstKind(const B_String& key) {
     key_ = key;
     short status = read(btr::kGetGreaterOrEqual);
     if (status != btr::kOk) {
       key_.lSet(kinds_(1));
       status = read(btr::kGetGreaterOrEqual);
     }
-    if (status != btr::kOk || !search(status, Direction::forward)) throw NothingToList{};
+    if (status != btr::kOk) throw NothingToList{};
+    return search(status, Direction::forward);
   }
 
   // Goes on from a read that gave `status` until a record is listed. The condition only judges:

@@ -75,5 +75,19 @@ TEST_F(ArticleChoices, AnExchangeCodeWritesTheKeyOnlyOnACancel) {
   EXPECT_EQ(key, u"AF4");
 }
 
+TEST_F(ArticleChoices, AFailureBeforeTheFirstLabelReportsNoLabelOfAnEarlierCall) {
+  constexpr std::int32_t kCallersLabel = 815;
+  B_set_errorline(kCallersLabel);
+  press("esc");
+  P_hiartvwcopyueber(3, 10, parameter, key);
+  EXPECT_EQ(B_get_errorline(), kCallersLabel);
+
+  platform::addTexts(R"(section."HISTDSZT.BAS1" = { width = 300, lines = ["too long"] })");
+  press("enter");
+  P_hisztausch(3, 10, parameter, key);
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{5, 403061000, 0}));
+  EXPECT_EQ(B_get_errorline(), kCallersLabel);
+}
+
 }  // namespace
 }  // namespace z6hi

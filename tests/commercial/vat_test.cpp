@@ -105,14 +105,15 @@ TEST_F(Vat, AnErrorInTheCheckNeverReadsAsValid) {
   EXPECT_EQ(check(u"K01"), -1);
   failCall(2, 2);
   EXPECT_EQ(check(u"K01"), -1);
-  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{102, 403053020, 9000, 756},
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{102, 403053020, 0, 756},
                                          ShownError{102, 403053020, 51000, 797}));
 }
 
 TEST_F(Vat, TheRateIsLookedUpByTheFirstThreeCharacters) {
   EXPECT_EQ(lookUp(u"A"), u"old|old");
-  givenRates({rate(u"A", 1600, u"voll"), rate(u"CH1", 810), rate(u"V", -700)});
-  EXPECT_EQ(lookUp(u"V"), u"7|" + B_Space(20));
+  givenRates({rate(u"A", 1600, u"voll"), rate(u"CH1", 810), rate(u"V", -700), rate(u"W", -5)});
+  EXPECT_EQ(lookUp(u"V"), u"-7|" + B_Space(20));
+  EXPECT_EQ(lookUp(u"W"), u"-0.05|" + B_Space(20));
   EXPECT_EQ(lookUp(u"A"), u"16|voll" + B_Space(16));
   EXPECT_EQ(lookUp(u"CH1XY"), u"8.1|" + B_Space(20));
   EXPECT_EQ(lookUp(u"CH"), u"0|");
@@ -131,7 +132,7 @@ TEST_F(Vat, AnOverlongRecordPassesTheCheckButGivesNoRate) {
   failCall(1, 2);
   lookUp(u"A");
   EXPECT_THAT(errorsShown(), ElementsAre(ShownError{122, 403053030, 5000, 962},
-                                         ShownError{102, 403053030, 9000, 906}));
+                                         ShownError{102, 403053030, 2000, 906}));
 }
 
 TEST_F(Vat, TheTablePagesByFifteenAndBeepsAtItsEnds) {

@@ -10,6 +10,8 @@
 namespace z6hi {
 namespace {
 
+using testing::Each;
+
 class ModeChooser : public LibraryTest {
  protected:
   // A call, and the page that is shown before each of its keys; the last key is an added Esc.
@@ -27,10 +29,10 @@ class ModeChooser : public LibraryTest {
   }
 
   // B, K and H have two pages each, the other sections one. Every row's text names its page ("p7"),
-  // and its code the row ("Z01").
-  void givenAllPages() {
+  // and its code the row ("Z01"). The file may go on behind the pages of the sections.
+  void givenAllPages(int pages = 43) {
     std::vector<B_String> records = {record(u"  16", u"  3016   0.5   1  15   1   1")};
-    for (int page = 1; page <= 43; ++page) {
+    for (int page = 1; page <= pages; ++page) {
       for (int row = 1; row <= 15; ++row) {
         records.push_back(record(numbered(u"Z", row), u"p" + B_Str(page).trim()));
       }
@@ -264,6 +266,19 @@ TEST_F(ModeChooser, AFailingReferenceServiceCostsOnlySectionF) {
                {u"K16", u"KF", 1, "pgdn", "p7 d1"},
                {u"T", u"KF", 1, "pgup", "d1 p7"},
                {u"", u"F", 1, "pgup", "- -"}});
+}
+
+TEST_F(ModeChooser, ReferencesThatHeadTheListHaveAnEmptyPageWhenThereAreNone) {
+  givenAllPages(45);
+  givenReferences(0);
+  givenDirectory({1});
+  expectWalks({{u"", u"F", 1, "down pgdn pgup", "- - - -"},
+               {u"T", u"F", 1, "pgup", "d1 -"},
+               {u"", u"F", 1, "t pgup", "- d1 -"},
+               {u"", u"GF", 1, "", "p37"}});
+  EXPECT_EQ(choose(u"", u"F", 1, "down enter"), u"");
+  EXPECT_THAT(screens(), Each(AllOf(HasSubstr("Konstruktionsbezüge"), Not(HasSubstr("CNC")),
+                                    Not(HasSubstr("Z01")))));
 }
 
 TEST_F(ModeChooser, TheDirectoryFollowsTheLastPageAndLeadsBackToIt) {

@@ -182,10 +182,23 @@ TEST_F(GlazingBars, EmptySlotsCanBeChosenButNotWithF10) {
   givenBars(2);
   press("down down pgup f10 enter");
   choose();
-  EXPECT_THAT(highlights(), ElementsAre("1 B001", "2 B002 1", "3", "3", "3"));
+  EXPECT_THAT(highlights(), ElementsAre("1 B001", "2 B002 -1", "3", "3", "3"));
   EXPECT_TRUE(hasListAt(10, 3));
   EXPECT_EQ(slot, u"3");
   EXPECT_EQ(key, u"ENTER");
+}
+
+TEST_F(GlazingBars, ANumberShowsWithItsSignAndZeroAsABlank) {
+  const short numbers[] = {25, -25, 0, 1, -1, 32767, -32768};
+  std::vector<B_String> records;
+  for (const short number : numbers) {
+    records.push_back(makeRecord(39, {{1, u"BAR"}, {21, textOf(bufferOf(number))}}));
+  }
+  givenRecordFile("SPRIMGLS.DAT", records);
+  press("down down down down down down esc");
+  choose();
+  EXPECT_THAT(highlights(), ElementsAre("1 BAR 25", "2 BAR -25", "3 BAR", "4 BAR 1", "5 BAR -1",
+                                        "6 BAR 32767", "7 BAR -32768"));
 }
 
 TEST_F(GlazingBars, ALongFileShowsItsFirst99AndTheHostKeepsFileNumber1) {
@@ -193,8 +206,8 @@ TEST_F(GlazingBars, ALongFileShowsItsFirst99AndTheHostKeepsFileNumber1) {
   B_open(u"RANDOM", 1, pathOf("HOST.DAT"), 10);
   press("down pgdn pgdn pgdn pgdn pgdn pgdn end pgdn esc");
   choose();
-  EXPECT_EQ(highlights()[2], "16 B016 15");
-  EXPECT_EQ(highlights().back(), "99 B099 98");
+  EXPECT_EQ(highlights()[2], "16 B016 -15");
+  EXPECT_EQ(highlights().back(), "99 B099 -98");
   EXPECT_THAT(lastScreen(), Not(HasSubstr("B090")));
   EXPECT_EQ(slot, u"slot");
   EXPECT_EQ(key, u"ESC");
@@ -211,6 +224,7 @@ TEST_F(GlazingBars, AMissingFileShowsNothingAndAFailedReadEscapesWithTheFileClos
   planFault({.among = Call::plainFile, .nth = 4});
   expectEscaping(57, 403086000, [&] { choose(); });
   EXPECT_EQ(B_erl(), 42100);
+  EXPECT_EQ(B_get_errorline(), 42100);
   EXPECT_EQ(key, u"key");
 }
 

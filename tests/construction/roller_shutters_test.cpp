@@ -7,6 +7,7 @@
 namespace z6hi {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 
 class RollerShutters : public LibraryTest {
@@ -173,6 +174,29 @@ TEST_F(RollerShutters, PagesStayInTheirKindWhenItsFirstAndLastRecordAreDeleted) 
     list();
     EXPECT_THAT(highlights(), ElementsAre("C01", "C16", "C19", "C02"));
     EXPECT_THAT(screens(), Each(Not(HasSubstr("XXX"))));
+  }
+}
+
+TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList) {
+  add(u"AEXXX");
+  addItems(u"AK", 16);
+  addItems(u"AP", 15);
+  for (const auto& list : {std::function([&](const B_String& kind) { executionTexts(kind); }),
+                           std::function([&](const B_String& kind) { recordsOf(kind); })}) {
+    writeFile();
+    press("esc");
+    list(u"AP");
+    const auto lastPage = buttonBar();
+
+    meanwhile([&] { deleteRecord(u"AKC16"); });
+    press("down pgdn down pgdn enter");
+    const int beepsBefore = beeps();
+    list(u"AK");
+    EXPECT_THAT(highlights(), ElementsAre("C01", "C02", "C01", "C02", "C01"));
+    EXPECT_THAT(screens(), Each(HasSubstr("C15")));
+    EXPECT_EQ(beeps() - beepsBefore, 2);
+    EXPECT_TRUE(buttonBar() == lastPage);
+    EXPECT_THAT(results(), Contains(cell(u"C01")));
   }
 }
 

@@ -150,7 +150,7 @@ TEST_F(TimberForms, AFileThatAnotherProcessHoldsIsError70) {
     choose();
     EXPECT_EQ(check(u"XYZ", 1), 0);
     EXPECT_THAT(errorsShown(), ElementsAre(ShownError{70, 90051010, 10000, 258},
-                                           ShownError{70, 90051040, 60020, 707}));
+                                           ShownError{70, 90051040, 0, 707}));
     EXPECT_THAT(screens(), testing::Each(HasSubstr("Keine Knöpfe")));
   }
   EXPECT_EQ(Opened(2).status, -1);

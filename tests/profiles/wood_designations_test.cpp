@@ -6,6 +6,8 @@
 namespace z6hi {
 namespace {
 
+using testing::Each;
+
 constexpr char kFile[] = "G4.sh4";
 constexpr char kNothingToList[] = "keine Kurzbezeichnungen";
 
@@ -104,6 +106,19 @@ TEST_F(ShortDesignations, AFullLastPageKeepsTheCursorAndATypedValueBeyondTheFile
   givenRun(10, {{20, u"SUB", u"", 1}});
   press("down pgdn enter");
   EXPECT_EQ(choose(1, {20}, u"Z"), u"K02");
+}
+
+TEST_F(ShortDesignations, ATypedValueBehindTheKindStartsOverWhateverFollowsIt) {
+  const std::vector<ProfileRecord> behind[] = {
+      {}, {{30, u"AFTER"}}, {{20, u"SUB", u"", 1}, {25, u"NEXT"}, {30, u"AFTER"}}};
+  for (const std::vector<ProfileRecord>& others : behind) {
+    givenRun(3, others);
+    for (const B_String typed : {u"Z", u"L"}) {
+      press("down enter");
+      EXPECT_EQ(choose(1, {20}, typed), u"K02") << others.size() << " records behind";
+      EXPECT_THAT(screens(), Each(AllOf(HasSubstr("K03"), Not(HasSubstr("AFTER")))));
+    }
+  }
 }
 
 TEST_F(ShortDesignations, PagingBackStaysInTheRange) {

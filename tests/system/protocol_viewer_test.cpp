@@ -1,3 +1,4 @@
+#include "Z6Hi/commercial/HISTDSZT.h"
 #include "Z6Hi/system/HIPRGST0.h"
 #include "Z6Hi/system/HIPRGST1.h"
 #include "platform/records/protocol_file.h"
@@ -156,6 +157,17 @@ TEST_F(ProtocolViewer, FailuresAreReported) {
   }
 }
 
+TEST_F(ProtocolViewer, AnOpenFailureReportsNoLabelOfAnEarlierCall) {
+  givenKinds("A");
+  B_Array<B_String> parameter(0, 1);
+  B_String key;
+  press("esc");
+  P_hisztausch(3, 10, parameter, key);
+  planFault({.status = 30});
+  EXPECT_EQ(view("enter"), u"before");
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{130, 403105010, 0, 204}));
+}
+
 TEST_F(ProtocolViewer, TheHostMayRunItOnItsOwnOpenFile) {
   givenKinds("AA");
   ASSERT_EQ(P_prgstan0_oeffnen(), 0);
@@ -227,7 +239,7 @@ TEST_F(SearchPopup, TheScreenComesBackWhateverTheUserCodeIs) {
 TEST_F(SearchPopup, AnErrorCancelsAndEmptiesTheText) {
   planFault({.among = Call::text, .error = 53});
   EXPECT_EQ(ask("enter"), std::pair(B_String(), B_String(u"ESC")));
-  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{53, 403104020, 55020}));
+  EXPECT_THAT(errorsShown(), ElementsAre(ShownError{53, 403104020, 0}));
 }
 
 }  // namespace
