@@ -53,16 +53,18 @@ std::int64_t now() {
   return nanosecondsOf(time);
 }
 
-// The file system stamps a change with the time of the last clock tick, and some with the whole
-// second or two, so a change made just after a reading can leave the stamps as the reading saw
-// them. A reading is therefore trusted only when the stamps lie clearly before its start.
+// The file system stamps a change with the time of the last clock tick, and some in whole seconds,
+// so a change made just after a reading can leave the stamps as the reading saw them. A reading is
+// therefore trusted only when each stamp lies clearly before its start.
 bool isSettled(const DirectoryStatus& status, std::int64_t readingStart) {
-  constexpr std::int64_t kOneTickAtMost = 100'000'000;
-  constexpr std::int64_t kTwoSeconds = 2'000'000'000;
   constexpr std::int64_t kPerSecond = 1'000'000'000;
-  const bool inWholeSeconds = status.modified % kPerSecond == 0 && status.changed % kPerSecond == 0;
-  const std::int64_t margin = kOneTickAtMost + (inWholeSeconds ? kTwoSeconds : 0);
-  return std::max(status.modified, status.changed) < readingStart - margin;
+  constexpr std::int64_t kOneTickAtMost = kPerSecond / 10;
+  constexpr std::int64_t kTwoSeconds = 2 * kPerSecond;
+  const auto isClearlyBefore = [&](std::int64_t stamp) {
+    const bool inWholeSeconds = stamp % kPerSecond == 0;
+    return stamp < readingStart - kOneTickAtMost - (inWholeSeconds ? kTwoSeconds : 0);
+  };
+  return isClearlyBefore(status.modified) && isClearlyBefore(status.changed);
 }
 
 // The names of one directory by their upper case. Of several that differ only in case the lowest
