@@ -17,6 +17,9 @@ class DirectoryReader {
   explicit DirectoryReader(const std::filesystem::path& path)
       : directory_(::opendir(path.empty() ? "." : path.c_str()), ::closedir) {}
 
+  // False when the directory cannot be read.
+  bool isOpen() const { return directory_ != nullptr; }
+
   // Moves to the next entry; false when there is none.
   bool next() {
     entry_ = directory_ ? ::readdir(directory_.get()) : nullptr;

@@ -12,7 +12,8 @@ namespace platform {
 
 // The path that a name stands for. `\` and `/` both separate, closing blanks and zeros are dropped,
 // and each component matches without regard to case, an exact match first. A component that
-// matches nothing stays as written.
+// matches nothing stays as written. The cost does not grow with the number of files beside a name,
+// and what another process has created, renamed or deleted is seen at once.
 std::filesystem::path resolvePath(const B_String& name);
 
 }  // namespace platform

@@ -1,9 +1,17 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <array>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/runtime/directories.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random_files.h"
 #include "platform/texts/texts.h"
 #include "tests/support/LibraryTest.h"
+#include "tests/support/processes.h"
 
 namespace z6hi {
 namespace {
@@ -38,6 +46,134 @@ TEST_F(Paths, MatchWithoutRegardToCaseButExactlyFirst) {
   EXPECT_EQ(B_dpath(area + fromUtf8("tür/wut.dat") + B_Chr(0)), u"WUT.DAT");
   EXPECT_EQ(B_dpath(area + fromUtf8("Tür")), u"");
   EXPECT_EQ(B_dpath(area + fromUtf8("Tür/WUT.DAT") + B_Chr(0) + u"x"), u"");
+}
+
+// Another process that changes files, one step each time it is told, and answers when it is done.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::vector<std::function<void()>>& steps)
+      : child_([&] { return takeSteps(steps); }) {
+    ::close(orders_[0]);
+    ::close(answers_[1]);
+  }
+  ~OtherProcess() {
+    ::close(orders_[1]);
+    ::close(answers_[0]);
+  }
+
+  // Returns once the next step's system call has returned; false when the step failed.
+  bool takeStep() {
+    char signal = 's';
+    return ::write(orders_[1], &signal, 1) == 1 && ::read(answers_[0], &signal, 1) == 1;
+  }
+  bool succeeded() {
+    ::close(orders_[1]);
+    orders_[1] = -1;
+    return child_.succeeded();
+  }
+
+ private:
+  static std::array<int, 2> newPipe() {
+    std::array<int, 2> ends{-1, -1};
+    if (::pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+    return ends;
+  }
+
+  bool takeSteps(const std::vector<std::function<void()>>& steps) const {
+    ::close(orders_[1]);
+    ::close(answers_[0]);
+    char signal = 0;
+    for (const std::function<void()>& step : steps) {
+      if (::read(orders_[0], &signal, 1) != 1) return false;
+      step();
+      if (::write(answers_[1], &signal, 1) != 1) return false;
+    }
+    return ::read(orders_[0], &signal, 1) == 0;
+  }
+
+  std::array<int, 2> orders_ = newPipe();
+  std::array<int, 2> answers_ = newPipe();
+  ChildProcess child_;
+};
+
+// In the first round each step follows the lookups before it at once, within the clock tick of
+// their reading if it can. In the second the folders have stood still before each step, long enough
+// for a reading of them to be kept, so that the step must be noticed in the folders' status.
+TEST_F(Paths, WhatAnotherProcessChangesIsSeenAtOnce) {
+  namespace fs = std::filesystem;
+  constexpr auto kStillLongEnough = std::chrono::milliseconds(150);
+  for (const std::string round : {"fresh/", "still/"}) {
+    givenFile(round + "Tür/Wut.DAT", "");
+    const auto create = [&](const std::string& name) {
+      return [=, this] { givenFile(round + name, ""); };
+    };
+    const auto rename = [&](const std::string& from, const std::string& to) {
+      return [=, this] { fs::rename(fileNamed(round + from), fileNamed(round + to)); };
+    };
+    const auto remove = [&](const std::string& name) {
+      return [=, this] { fs::remove(fileNamed(round + name)); };
+    };
+    const struct {
+      std::function<void()> change;
+      std::vector<std::pair<std::string, std::string>> found;  // name asked, name found
+    } steps[] = {
+        {[] {}, {{"tür/wut.dat", "Wut.DAT"}, {"TÜR/neu.dat", ""}}},
+        {create("Tür/NEU.DAT"), {{"tür/neu.dat", "NEU.DAT"}}},
+        {create("Tür/WUT.DAT"), {{"tür/wut.dat", "WUT.DAT"}, {"TÜR/Wut.DAT", "Wut.DAT"}}},
+        {rename("Tür/NEU.DAT", "Tür/Alt.dat"), {{"tür/neu.dat", ""}, {"tür/ALT.DAT", "Alt.dat"}}},
+        {remove("Tür/WUT.DAT"), {{"tür/wut.dat", "Wut.DAT"}}},
+        {remove("Tür/Alt.dat"), {{"tür/alt.dat", ""}}},
+        {rename("Tür", "Tor"), {{"TÜR/WUT.DAT", ""}, {"tor/wut.dat", "Wut.DAT"}}},
+    };
+    std::vector<std::function<void()>> changes;
+    for (const auto& step : steps) changes.push_back(step.change);
+
+    OtherProcess other(changes);
+    for (const auto& [change, found] : steps) {
+      if (round == "still/") {
+        std::this_thread::sleep_for(kStillLongEnough);
+        B_dpath(pathOf(round + "tür/keine.dat"));
+      }
+      ASSERT_TRUE(other.takeStep());
+      for (const auto& [asked, name] : found) {
+        EXPECT_EQ(B_dpath(pathOf(round + asked)), fromUtf8(name)) << round << asked;
+      }
+    }
+    EXPECT_TRUE(other.succeeded());
+  }
+}
+
+TEST_F(Paths, LookupsLeaveADirectoryScanInItsOrder) {
+  for (const char* name : {"B.DAT", "a.dat", "C.DAT", "b.dat", "D.DAT"}) givenFile(name, "");
+  const B_String mask = pathOf("*.DAT");
+  std::vector<B_String> alone;
+  for (B_String name = B_dpathEx(mask, false); !name.empty(); name = B_dpathEx(false)) {
+    alone.push_back(name);
+  }
+  ASSERT_EQ(alone.size(), 5U);
+
+  std::vector<B_String> amidLookups;
+  for (B_String name = B_dpathEx(mask, false); !name.empty(); name = B_dpathEx(false)) {
+    amidLookups.push_back(name);
+    EXPECT_EQ(B_dpath(pathOf("c.dat")), u"C.DAT");
+    EXPECT_EQ(B_dpath(pathOf("E.DAT")), u"");
+    EXPECT_TRUE(B_anyFileMatches(pathOf("d*")));
+  }
+  EXPECT_EQ(amidLookups, alone);
+}
+
+TEST_F(Paths, MoreDirectoriesThanAreKeptInMind) {
+  constexpr int kDirectories = 40;
+  for (int number = 0; number < kDirectories; ++number) {
+    givenFile("D" + std::to_string(number) + "/Wut.DAT", "");
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int number = 0; number < kDirectories; ++number) {
+      const std::string directory = "d" + std::to_string(number);
+      EXPECT_EQ(B_dpath(pathOf(directory + "/WUT.DAT")), u"Wut.DAT") << directory;
+      EXPECT_EQ(B_dpath(pathOf(directory + "/wut.dta")), u"") << directory;
+    }
+  }
 }
 
 class RandomFiles : public LibraryTest {
