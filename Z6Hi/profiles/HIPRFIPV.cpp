@@ -47,11 +47,28 @@ struct KeyLayout {
 constexpr KeyLayout kWood{.group = {4, 10}, .variant = {11, 12}};
 constexpr KeyLayout kPvc{.group = {4, 14}, .variant = {15, 17}};
 
+// Lets the reads on a position block share one lock of the file while it lives. Each read would
+// take a lock of its own, which costs more than the read.
+class OneLock {
+ public:
+  explicit OneLock(const B_String& positionBlock) : block_(positionBlock) {
+    readTogether(block_, true);
+  }
+  OneLock(const OneLock&) = delete;
+  OneLock& operator=(const OneLock&) = delete;
+  ~OneLock() { readTogether(block_, false); }
+
+ private:
+  const B_String& block_;
+};
+
 // The keys of one system. They end where `marker` holds nothing but code 254, or a read fails.
+// They are read under one lock, which is given back when the object ends, so that no writer waits
+// for a list on the screen.
 class SystemKeys {
  public:
   SystemKeys(B_String system, B_String& positionBlock, Field marker)
-      : system_(std::move(system)), file_(positionBlock), marker_(marker) {}
+      : system_(std::move(system)), file_(positionBlock), lock_(positionBlock), marker_(marker) {}
 
   bool toFirst() {
     key_ = system_.padded(kKeyLength);
@@ -75,6 +92,7 @@ class SystemKeys {
 
   B_String system_;
   KeyedFile file_;
+  OneLock lock_;
   Field marker_;
   B_String key_;
 };
