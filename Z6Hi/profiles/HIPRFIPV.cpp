@@ -47,28 +47,19 @@ struct KeyLayout {
 constexpr KeyLayout kWood{.group = {4, 10}, .variant = {11, 12}};
 constexpr KeyLayout kPvc{.group = {4, 14}, .variant = {15, 17}};
 
-// Lets the reads on a position block share one lock of the file while it lives. Each read would
+// Lets the reads on a position block share one lock of the file, which is given back when the
+// guard ends, however it ends, so that no writer waits for a list on the screen. Each read would
 // take a lock of its own, which costs more than the read.
-class OneLock {
- public:
-  explicit OneLock(const B_String& positionBlock) : block_(positionBlock) {
-    readTogether(block_, true);
-  }
-  OneLock(const OneLock&) = delete;
-  OneLock& operator=(const OneLock&) = delete;
-  ~OneLock() { readTogether(block_, false); }
-
- private:
-  const B_String& block_;
-};
+auto oneLockOn(const B_String& positionBlock) {
+  readTogether(positionBlock, true);
+  return AtExit([&positionBlock] { readTogether(positionBlock, false); });
+}
 
 // The keys of one system. They end where `marker` holds nothing but code 254, or a read fails.
-// They are read under one lock, which is given back when the object ends, so that no writer waits
-// for a list on the screen.
 class SystemKeys {
  public:
   SystemKeys(B_String system, B_String& positionBlock, Field marker)
-      : system_(std::move(system)), file_(positionBlock), lock_(positionBlock), marker_(marker) {}
+      : system_(std::move(system)), file_(positionBlock), marker_(marker) {}
 
   bool toFirst() {
     key_ = system_.padded(kKeyLength);
@@ -92,7 +83,6 @@ class SystemKeys {
 
   B_String system_;
   KeyedFile file_;
-  OneLock lock_;
   Field marker_;
   B_String key_;
 };
@@ -104,6 +94,7 @@ std::vector<Row> collectGroups(const B_String& system, B_String& positionBlock, 
   std::vector<Row> rows;
   std::set<B_String> listed;
   SystemKeys keys(system, positionBlock, group);
+  const auto lock = oneLockOn(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.skipVariants(group)) {
     if (listed.insert(keys[group]).second) rows.push_back({keys[group]});
   }
@@ -146,6 +137,7 @@ std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock
   std::set<B_String> listed;
   // The end marker has the width of a wood group here, whatever the material.
   SystemKeys keys(system, positionBlock, kWood.group);
+  const auto lock = oneLockOn(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.toNext()) {
     if (listed.insert(keys[group] + keys[variant]).second) {
       rows.push_back(rowOf(keys[group], keys[variant]));
