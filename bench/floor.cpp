@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace bench {
 namespace {
@@ -14,7 +17,140 @@ constexpr int kSecondColumn = kLeft + 98;
 constexpr int kFirstRow = kTop + 26;
 constexpr int kRowHeight = 11;
 
+// Key 0 of a group file: the system in characters 1-3, the wood group in 4-10, its variant in
+// 11-12; each character takes two bytes.
+constexpr std::size_t kGroupKeyLength = 2 * 50;
+constexpr std::size_t kSystemBytes = 2 * 3;
+constexpr std::size_t kGroupEnd = 2 * 10;
+constexpr std::size_t kVariantEnd = 2 * 12;
+
+std::string keyOf(const std::string& characters, std::size_t length) {
+  std::string key;
+  for (const char character : characters) key += {'\0', character};
+  while (key.size() < length) key += {'\0', ' '};
+  return key.substr(0, length);
+}
+
+// The characters of a stretch of a key.
+std::string textOf(std::string_view key) {
+  std::string text;
+  for (std::size_t i = 1; i < key.size(); i += 2) text += key[i];
+  return text;
+}
+
+std::string_view columnBytes(sqlite3_stmt* statement, int column) {
+  return {static_cast<const char*>(sqlite3_column_blob(statement, column)),
+          static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+sqlite3_stmt* prepared(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(database));
+  }
+  return statement;
+}
+
+void bind(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// A system of another length than 3 matches no key.
+std::string systemKeyOf(const std::string& system) {
+  return system.size() == 3 ? keyOf(system, kSystemBytes) : std::string();
+}
+
+// Whether a key belongs to the system's data, which ends at a group of code 254 only.
+bool isOfSystem(std::string_view key, const std::string& system) {
+  if (key.size() < kVariantEnd || key.substr(0, kSystemBytes) != system) return false;
+  const std::string_view group = key.substr(kSystemBytes, kGroupEnd - kSystemBytes);
+  for (std::size_t i = 0; i < group.size(); i += 2) {
+    if (group[i] != '\0' || group[i + 1] != '\xFE') return true;
+  }
+  return false;
+}
+
+// Reads the variant's record in the group's variant file, when there is one.
+void describe(const std::filesystem::path& directory, std::string_view pair) {
+  std::string group = textOf(pair.substr(0, kGroupEnd - kSystemBytes));
+  group.erase(0, group.find_first_not_of(' '));
+  group.erase(group.find_last_not_of(' ') + 1);
+  const std::string path = (directory / (group + "4.SH4")).native();
+  sqlite3* opened = nullptr;
+  const int code =
+      sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> file(opened, sqlite3_close);
+  if (code != SQLITE_OK) return;
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> select(
+      prepared(opened, "SELECT data, key2 FROM record WHERE key2 >= ? ORDER BY key2 LIMIT 1"),
+      sqlite3_finalize);
+  // Identifier 130 and the variant's number, each as a short biased by 0x8000, big end first.
+  const int number = std::atoi(textOf(pair.substr(kGroupEnd - kSystemBytes)).c_str()) + 0x8000;
+  const std::string key = {'\x80', '\x82', static_cast<char>(number >> 8),
+                           static_cast<char>(number & 0xFF)};
+  bind(select.get(), key);
+  if (sqlite3_step(select.get()) == SQLITE_ROW && columnBytes(select.get(), 1).starts_with(key)) {
+    benchmark::DoNotOptimize(columnBytes(select.get(), 0));
+  }
+}
+
 }  // namespace
+
+BareGroupFile::BareGroupFile(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  database_.reset(database);
+  const char* select = "SELECT data, key0 FROM record WHERE key0 >= ? ORDER BY key0";
+  from_.reset(prepared(database, select));
+  after_.reset(
+      prepared(database, "SELECT data, key0 FROM record WHERE key0 > ? ORDER BY key0 LIMIT 1"));
+}
+
+int BareGroupFile::groups(const std::string& system) {
+  const std::string systemKey = systemKeyOf(system);
+  sqlite3_exec(database_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  std::set<std::string, std::less<>> listed;
+  std::string key = keyOf(system, kGroupKeyLength);
+  const std::string skip = keyOf("9999", kGroupKeyLength - kGroupEnd);
+  for (sqlite3_stmt* read = from_.get();; read = after_.get()) {
+    bind(read, key);
+    const bool found = sqlite3_step(read) == SQLITE_ROW;
+    const std::string_view foundKey = found ? columnBytes(read, 1) : std::string_view();
+    if (!isOfSystem(foundKey, systemKey)) {
+      sqlite3_reset(read);
+      break;
+    }
+    benchmark::DoNotOptimize(columnBytes(read, 0));
+    const std::string_view group = foundKey.substr(kSystemBytes, kGroupEnd - kSystemBytes);
+    if (!listed.contains(group)) listed.emplace(group);
+    key = std::max(std::string(foundKey), std::string(foundKey.substr(0, kGroupEnd)) + skip);
+    sqlite3_reset(read);
+  }
+  sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  return static_cast<int>(listed.size());
+}
+
+int BareGroupFile::pairs(const std::string& system, const std::filesystem::path& directory) {
+  const std::string systemKey = systemKeyOf(system);
+  sqlite3_exec(database_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  std::set<std::string, std::less<>> listed;
+  const std::string key = keyOf(system, kGroupKeyLength);
+  sqlite3_stmt* read = from_.get();
+  bind(read, key);
+  while (sqlite3_step(read) == SQLITE_ROW) {
+    const std::string_view found = columnBytes(read, 1);
+    if (!isOfSystem(found, systemKey)) break;
+    benchmark::DoNotOptimize(columnBytes(read, 0));
+    const std::string_view pair = found.substr(kSystemBytes, kVariantEnd - kSystemBytes);
+    if (!listed.contains(pair)) {
+      listed.emplace(pair);
+      describe(directory, pair);
+    }
+  }
+  sqlite3_reset(read);
+  sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  return static_cast<int>(listed.size());
+}
 
 BareCursor::BareCursor(const std::filesystem::path& file) {
   sqlite3* database = nullptr;

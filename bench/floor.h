@@ -24,6 +24,26 @@ class BareCursor {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> select_{nullptr, sqlite3_finalize};
 };
 
+// A group file read as the lists of its groups and variants read it, in one read transaction.
+// Keys are taken in their stored form: two bytes a character, the code in the second.
+class BareGroupFile {
+ public:
+  explicit BareGroupFile(const std::filesystem::path& file);
+
+  // The first key of `system`, and for each group a read past the keys of its numbered variants.
+  // Returns the number of groups.
+  int groups(const std::string& system);
+
+  // Every key of `system`. Each new pair of group and variant opens the group's "4.SH4" file in
+  // `directory` and reads the variant's record there. Returns the number of pairs.
+  int pairs(const std::string& system, const std::filesystem::path& directory);
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> from_{nullptr, sqlite3_finalize};
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> after_{nullptr, sqlite3_finalize};
+};
+
 // The window of the sash-system help, with its rectangles, rules and texts.
 class BareWindow {
  public:

@@ -1,8 +1,9 @@
-// The lists of the group file, against the number of groups.
+// The lists of the group file, against the number of groups and against bare reads of it.
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/common/context.h"
 #include "Z6Hi/profiles/HIPRFIPV.h"
 #include "bench/bench.h"
+#include "bench/floor.h"
 #include "platform/records/KeyedFileWriter.h"
 #include "platform/runtime/conversions.h"
 
@@ -53,7 +54,29 @@ void variantDisplay(benchmark::State& state) {
 }
 BENCHMARK(variantDisplay)->Arg(kFew)->Arg(kMany)->UseManualTime();
 
+// The same reads on SQLite itself, which show what the lists add to them.
+void bareGroupSearch(benchmark::State& state) {
+  BareGroupFile file(groups(kMany) / "stamm/PROFGRP.BTR");
+  while (state.KeepRunning()) {
+    if (file.groups("HLZ") != kMany) state.SkipWithError("groups missing");
+  }
+}
+BENCHMARK(bareGroupSearch);
+
+void bareVariantDisplay(benchmark::State& state) {
+  const std::filesystem::path data = groups(kMany);
+  BareGroupFile file(data / "stamm/PROFGRP.BTR");
+  while (state.KeepRunning()) {
+    if (file.pairs("HLZ", data / "stamm") != 2 * kMany) state.SkipWithError("pairs missing");
+  }
+}
+BENCHMARK(bareVariantDisplay);
+
 const Ratio kRatios[] = {
+    {"`P_profilgruppesuchen`, 30,000 groups, to bare reads", "groupSearch/30000", "bareGroupSearch",
+     3},
+    {"`P_variantenanzeigen`, 30,000 groups, to bare reads and opens", "variantDisplay/30000",
+     "bareVariantDisplay", 3},
     {"`P_profilgruppesuchen`, ten times the groups", "groupSearch/30000", "groupSearch/3000", 15},
     {"`P_variantenanzeigen`, ten times the groups", "variantDisplay/30000", "variantDisplay/3000",
      15}};

@@ -1,9 +1,49 @@
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/profiles/HIPRFIPV.h"
 #include "tests/support/LibraryTest.h"
+#include "tests/support/processes.h"
 
 namespace z6hi {
 namespace {
+
+std::array<int, 2> madePipe() {
+  std::array<int, 2> ends{-1, -1};
+  if (::pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+  return ends;
+}
+
+// Another station, which adds a record to a keyed file when it is told to. A lock that this process
+// kept would make its commit give up after the wait, with status 85.
+class Writer {
+ public:
+  Writer(const B_String& path, const B_String& record)
+      : child_([this, path, record] {
+          char go = 0;
+          if (::read(pipe_[0], &go, 1) != 1) return false;
+          KeyedFile file;
+          B_String image = record;
+          B_String key;
+          return file.open(path) == btr::kOk &&
+                 file.read(btr::kInsert, bufferOf(image), key) == btr::kOk;
+        }) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
+    for (const int end : pipe_) ::close(end);
+  }
+
+  // Whether the record was written.
+  bool writes() { return ::write(pipe_[1], "w", 1) == 1 && child_.succeeded(); }
+
+ private:
+  std::array<int, 2> pipe_ = madePipe();
+  ChildProcess child_;
+};
 
 class ProfileGroups : public LibraryTest {
  protected:
@@ -24,6 +64,14 @@ class ProfileGroups : public LibraryTest {
     std::vector<B_String> keys;
     for (int i = 1; i <= count; ++i) keys.push_back(numbered(u"SYSG", i) + u"    1");
     givenKeys(keys);
+  }
+
+  // A child may be made only while no keyed file is open.
+  std::unique_ptr<Writer> writerOnTheFile(const B_String& record) {
+    file.close();
+    auto writer = std::make_unique<Writer>(pathOf("GROUPS.BTR"), record.padded(129));
+    EXPECT_EQ(file.open(pathOf("GROUPS.BTR")), btr::kOk);
+    return writer;
   }
 
   void searchWood(const B_String& system = u"SYS") {
@@ -129,6 +177,42 @@ TEST_F(ProfileGroups, PvcVariantsAreDescribedByTheirLastTwoDigits) {
   EXPECT_THAT(highlights(),
               ElementsAre("KS76 123 Lang 3b", "KS76 7 Sieben 2", "KS76 8 Acht", "KS76 9"));
   EXPECT_THAT(lastScreen(), AllOf(HasSubstr("Profilserie"), Not(HasSubstr("Wert"))));
+}
+
+TEST_F(ProfileGroups, AnotherStationWritesAtOnceWhileAListIsShownOrAfterItFailed) {
+  givenKeys({u"SYSA      01", u"SYSA      02", u"SYSB      01", u"SYSKS76       7"});
+  givenProfiles("A4.SH4", {{130, u"V1", u"Eins", 0, B_mkiS(1)}});
+  struct List {
+    const char* name;
+    std::int32_t errorLine;
+    std::function<void()> show;
+  };
+  const List lists[] = {
+      {"wood groups", 406023010, [&] { searchWood(); }},
+      {"PVC groups", 406023030,
+       [&] { P_KunstProfilgruppesuchen(u"SYS", file.positionBlock(), group, key); }},
+      {"wood variants", 406023020, [&] { showVariants(u"H"); }},
+      {"PVC variants", 406023020, [&] { showVariants(u"K"); }}};
+  int written = 0;
+  for (const auto& [name, errorLine, show] : lists) {
+    const auto nextWriter = [&] { return writerOnTheFile(numbered(u"NEW", ++written)); };
+    auto writer = nextWriter();
+    press("esc");
+    meanwhile([&] { EXPECT_TRUE(writer->writes()) << name; });
+    show();
+
+    // The second call on a keyed file fails: the collecting ends, and the page shows what it found.
+    writer = nextWriter();
+    planFault({.among = Call::keyedFile, .nth = 2, .status = btr::kIoError});
+    press("esc");
+    meanwhile([&] { EXPECT_TRUE(writer->writes()) << name << " after a failed read"; });
+    show();
+
+    writer = nextWriter();
+    planFault({.among = Call::keyedFile, .nth = 2, .error = 71});
+    expectEscaping(71, errorLine, show);
+    EXPECT_TRUE(writer->writes()) << name << " after an error";
+  }
 }
 
 }  // namespace
