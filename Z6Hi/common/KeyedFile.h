@@ -37,6 +37,32 @@ class KeyedFile {
   bool openedHere_ = false;
 };
 
+// Lets the reads on a position block share one lock of the file: a read that takes a lock of its
+// own costs more than the read. The lock is given back when the guard ends, however it ends, and
+// after every run of reads on the way, so that a writer in another process waits a moment at most:
+// never for a whole collecting, nor for a list on the screen.
+class SharedReads {
+ public:
+  explicit SharedReads(const B_String& positionBlock) : positionBlock_(positionBlock) {
+    readTogether(positionBlock_, true);
+  }
+  SharedReads(const SharedReads&) = delete;
+  SharedReads& operator=(const SharedReads&) = delete;
+  ~SharedReads() { readTogether(positionBlock_, false); }
+
+  // Counts one read.
+  void count() {
+    if (++reads_ % kReadsUnderOneLock != 0) return;
+    readTogether(positionBlock_, false);
+    readTogether(positionBlock_, true);
+  }
+
+ private:
+  static constexpr int kReadsUnderOneLock = 256;
+  const B_String& positionBlock_;
+  int reads_ = 0;
+};
+
 // Closes whatever file is open under a position block, and leaves the block blank.
 void closeKeyedFile(B_String& positionBlock);
 

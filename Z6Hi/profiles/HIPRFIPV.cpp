@@ -47,14 +47,6 @@ struct KeyLayout {
 constexpr KeyLayout kWood{.group = {4, 10}, .variant = {11, 12}};
 constexpr KeyLayout kPvc{.group = {4, 14}, .variant = {15, 17}};
 
-// Lets the reads on a position block share one lock of the file, which is given back when the
-// guard ends, however it ends, so that no writer waits for a list on the screen. Each read would
-// take a lock of its own, which costs more than the read.
-auto oneLockOn(const B_String& positionBlock) {
-  readTogether(positionBlock, true);
-  return AtExit([&positionBlock] { readTogether(positionBlock, false); });
-}
-
 // The keys of one system. They end where `marker` holds nothing but code 254, or a read fails.
 class SystemKeys {
  public:
@@ -94,8 +86,9 @@ std::vector<Row> collectGroups(const B_String& system, B_String& positionBlock, 
   std::vector<Row> rows;
   std::set<B_String> listed;
   SystemKeys keys(system, positionBlock, group);
-  const auto lock = oneLockOn(positionBlock);
+  SharedReads reads(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.skipVariants(group)) {
+    reads.count();
     if (listed.insert(keys[group]).second) rows.push_back({keys[group]});
   }
   return rows;
@@ -137,8 +130,9 @@ std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock
   std::set<B_String> listed;
   // The end marker has the width of a wood group here, whatever the material.
   SystemKeys keys(system, positionBlock, kWood.group);
-  const auto lock = oneLockOn(positionBlock);
+  SharedReads reads(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.toNext()) {
+    reads.count();
     if (listed.insert(keys[group] + keys[variant]).second) {
       rows.push_back(rowOf(keys[group], keys[variant]));
     }
