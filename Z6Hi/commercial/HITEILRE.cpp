@@ -111,7 +111,7 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
     gosub(4000, [&] {
       fillRows(dialog, order, fileMode == kOwnFile);
       // Only the rows filled, or all ten blank ones when none was.
-      P_listeschreiben(dialog.firstColumn, dialog.lastColumn, dialog.rows, dialog.columns, 0);
+      dialog.writePage(0);
     });
     gosub(3000, [&] { choice = dialog.run(key) ? dialog.cursorCell(1) : u""; });
     context().GetUpS() = u"";

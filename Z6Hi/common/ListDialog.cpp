@@ -101,7 +101,9 @@ void ListDialog::writeRow(int rowNumber) const {
   P_listeschreiben(firstColumn, lastColumn, number, columns, number);
 }
 
-void ListDialog::writePage() const { P_listeschreiben(firstColumn, lastColumn, rows, columns, 1); }
+void ListDialog::writePage(short fromRow) const {
+  P_listeschreiben(firstColumn, lastColumn, rows, columns, fromRow);
+}
 
 void ListDialog::writeFullPage() {
   validRows = rows;

@@ -85,7 +85,8 @@ struct ListDialog {
   void setRow(int rowNumber, std::initializer_list<B_String> cells);
 
   void writeRow(int rowNumber) const;
-  void writePage() const;
+  // Writes the rows up to `rows`; the widgets take a `fromRow` of 0 for 1.
+  void writePage(short fromRow = 1) const;
   // The same for a page on which every row can be chosen.
   void writeFullPage();
   void showPagingButtons(bool onFirstPage, bool onLastPage) const;
