@@ -25,6 +25,8 @@ struct Screen {
   std::string name;         // of the export
   std::string description;  // for the menu, at most 36 characters
   std::function<Results()> open;
+  // What the keys do while the screen is up, for the status line.
+  std::string keys = "Enter wählt, Esc bricht ab";
 };
 using Screens = std::vector<Screen>;
 

@@ -98,7 +98,9 @@ int run(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? kReturned : kBadUsage;
+    // Help is an answer; anything else is the user's mistake, told as the host's other errors are.
+    if (error.get_exit_code() == 0) return app.exit(error);
+    return fail(kBadUsage, std::string(error.what()) + "; see z6hi-host --help");
   }
 
   if (*opening) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     return host::fail(host::kFailed,
                       std::string("there is no display (") + error.what() +
                           "). Without one, try:\n  scripts/run list\n  scripts/run open "
-                          "F_f1fs_holz --keys \"pgdn down enter\" --png screen.png");
+                          "F_f1fs_holz --keys \"pgdn down enter\" --png /tmp/screen.png");
   } catch (const std::exception& error) {
     return host::fail(host::kFailed, error.what());
   }

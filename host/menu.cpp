@@ -20,12 +20,18 @@ void takeDownDialogs() {
   while (layer.dialogCount() > 0) layer.RemoveDialog();
 }
 
+// For a box that Enter, F10, Esc or a click closes.
+void showClosingHint(const Screen& screen, const std::string& shown) {
+  P_statuszeile(fromUtf8(screen.name + ": " + shown + "#Enter oder Esc schließt"), {});
+}
+
 void openAndReport(const Screen& screen) {
-  P_statuszeile(fromUtf8(screen.name + "#Enter wählt, Esc bricht ab"), {});
+  P_statuszeile(fromUtf8(screen.name + "#" + screen.keys), {});
   Results results;
   try {
     results = screen.open();
   } catch (RuntimeError) {
+    showClosingHint(screen, "Laufzeitfehler");
     z6hi::reportError();
     z6hi::context().GetErrorLine() = 0;
     return;
@@ -35,6 +41,7 @@ void openAndReport(const Screen& screen) {
   std::ranges::transform(results, lines.begin(), [](const Result& result) {
     return fromUtf8(result.name + " = " + result.value);
   });
+  showClosingHint(screen, "Ergebnis");
   P_alertbox(fromUtf8(screen.name), 0, 0, static_cast<short>(lines.uBound()), lines, {}, {}, 0);
 }
 

@@ -2,17 +2,35 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those of the given Debian packages that are missing.
-need_packages() {
-  local package missing=() as_root=()
+# What building needs, and what the tests need beside it.
+build_packages=(g++ make cmake ninja-build pkg-config libsqlite3-dev libcairo2-dev libsdl2-dev
+  libtomlplusplus-dev libcli11-dev libbenchmark-dev fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev xvfb xdotool)
+
+# Prints those of the given Debian packages that are not installed, each once.
+missing_packages() {
+  local package
+  declare -A seen=()
   for package in "$@"; do
+    [[ -z ${seen[$package]:-} ]] || continue
+    seen[$package]=1
     [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed" ]] ||
-      missing+=("$package")
+      echo "$package"
   done
+}
+
+# Installs those of the given Debian packages that are missing. A user who cannot install them is
+# told at once of every package that this script and the others need, not only of these.
+need_packages() {
+  local missing everything as_root=()
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]} > 0)) || return 0
   if ((EUID != 0)); then
-    command -v sudo >/dev/null ||
-      fail "needs ${missing[*]}; install them as root: apt-get install ${missing[*]}"
+    if ! command -v sudo >/dev/null; then
+      mapfile -t everything < <(missing_packages "$@" "${build_packages[@]}" "${test_packages[@]}")
+      fail "needs ${missing[*]}; install these as root, with what the other scripts need:" \
+        "apt-get install --no-install-recommends ${everything[*]}"
+    fi
     as_root=(sudo)
   fi
   echo "Installing ${missing[*]}"
@@ -21,16 +39,20 @@ need_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 } >&2
 
-# build PRESET [TARGET...]: installs what building needs, configures and builds.
+# build PRESET [TARGET...]: installs what building needs, configures and builds. A build with
+# nothing to do says nothing.
 build() {
   local preset=$1
   shift
-  need_packages g++ make cmake ninja-build pkg-config libsqlite3-dev libcairo2-dev libsdl2-dev \
-    libtomlplusplus-dev libcli11-dev libbenchmark-dev fonts-dejavu-core
+  need_packages "${build_packages[@]}"
   (
     cd "$root"
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --build --preset "$preset" ${1:+--target "$@"} |
+      awk '!/Re-checking globbed directories\.\.\.$/ && $0 != "ninja: no work to do." {
+        print
+        fflush()
+      }'
   )
 } >&2
 

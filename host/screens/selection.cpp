@@ -79,7 +79,7 @@ Screens selectionScreens() {
       {"P_hipv1", "Preisliste", priceList},
       {"F_f1ev_kunst", "EV-Typen Kunststoff", pagedHelp(evTypes)},
       {"F_f1et_handel", "Handelsartikel Holz", pagedHelp(tradeArticles, {.y = 30, .rows = 9})},
-      {"P_hiform01_formbild", "Fensterformen", showStoredShapes},
+      {"P_hiform01_formbild", "Fensterformen", showStoredShapes, "Eine Taste schließt"},
       {"P_hiskizze_listezeichnen", "Profilskizzen", chooseSketch},
   };
 }

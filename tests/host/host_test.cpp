@@ -47,7 +47,9 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
       {{"--help"}, 0, "Usage: z6hi-host [OPTIONS]"},
       {{"open", "F_f1fs_holz", "--keys", "sideways"}, 2, "unknown key"},
       {{"open", "F_nothing", "--keys", "esc"}, 2, "no screen is called"},
-      {{"open"}, 2, "required"}};
+      {{"open"}, 2, "z6hi-host: name is required"},
+      {{"open", "F_f1fs_holz", "--png", "screen.png"}, 2, "z6hi-host: --png requires --keys"},
+      {{"list", "extra"}, 2, "z6hi-host: The following argument was not expected: extra"}};
   for (const auto& c : cases) {
     const auto outcome = runHost(c.arguments);
     EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
@@ -71,6 +73,22 @@ TEST_F(Menu, OpensAScreenShowsItsResultAndComesBack) {
   EXPECT_THAT(screens()[3], AllOf(HasSubstr("Schlagleiste"), Not(HasSubstr("F_f1fs_holz"))));
   EXPECT_THAT(screens()[4], HasSubstr("value = \"GK\""));
   EXPECT_THAT(highlights().back(), HasSubstr("F_f1ev_kunst"));
+}
+
+TEST_F(Menu, TheStatusLineSaysWhatTheKeysDoOnWhatIsShown) {
+  press("click:F_f1ev_kunst f1 enter esc click:P_hiform01_formbild enter x enter esc");
+  host::runMenu();
+  const auto statusLine = [&](int screen) {
+    const std::string& text = screens()[screen];
+    return text.substr(text.rfind('\n', text.size() - 2) + 1);
+  };
+  EXPECT_THAT(statusLine(2),
+              AllOf(HasSubstr("F_f1ev_kunst"), HasSubstr("Enter wählt, Esc bricht ab")));
+  EXPECT_THAT(statusLine(3), AllOf(HasSubstr("F_f1ev_kunst: Ergebnis"),
+                                   HasSubstr("Enter oder Esc schließt"), Not(HasSubstr("wählt"))));
+  EXPECT_THAT(statusLine(6), AllOf(HasSubstr("P_hiform01_formbild"),
+                                   HasSubstr("Eine Taste schließt"), Not(HasSubstr("wählt"))));
+  EXPECT_THAT(statusLine(7), HasSubstr("P_hiform01_formbild: Ergebnis"));
 }
 
 TEST(Window, TakesRealKeysAndClicks) {
