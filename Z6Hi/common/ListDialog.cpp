@@ -40,6 +40,12 @@ void answerPagingKey(ListDialog& dialog, const Paging& paging, Direction directi
   }
 }
 
+// Whether the layout lets the user choose the row under the cursor.
+bool canChooseCursorRow(const ListDialog& dialog) {
+  if (dialog.choosesValidRowsOnly && dialog.validRows <= 0) return false;
+  return !dialog.choosesFilledRowsOnly || !dialog.cursorCell(dialog.firstColumn).isBlank();
+}
+
 }  // namespace
 
 void describeColumn(liste& target, const Column& column) {
@@ -75,7 +81,8 @@ ListDialog::ListDialog(const Layout& layout)
       rows(saturated<short>(layout.rows)),
       rowHeight(layout.rowHeight),
       singlePage(layout.singlePage ? 1 : 0),
-      choosesValidRowsOnly(layout.choosesValidRowsOnly) {
+      choosesValidRowsOnly(layout.choosesValidRowsOnly),
+      choosesFilledRowsOnly(layout.choosesFilledRowsOnly) {
   columns.redim(0, lastColumn);
   for (int number = firstColumn; const Column& column : layout.columns) {
     describeColumn(columns(number++), column);
@@ -119,7 +126,7 @@ bool ListDialog::run(B_String& key, const Paging& paging, const KeyHook& hook) {
     key = P_grcurs02(row, firstColumn, lastColumn, validRows, buttons, columns);
     if (hook) hook(key);
     if (key == u"ENTER" || key == u"F10") {
-      if (validRows > 0 || !choosesValidRowsOnly) return true;
+      if (canChooseCursorRow(*this)) return true;
       if (paging.style.beepsAtEnds) P_modfehl0_pieps();
       continue;
     }

@@ -68,6 +68,8 @@ struct ListDialog {
     short buttonCount = 4;
     // While no row is valid, Enter and F10 choose nothing and the cursor goes on.
     bool choosesValidRowsOnly = false;
+    // The same on a row whose first cell is blank, for a list whose cursor may reach such rows.
+    bool choosesFilledRowsOnly = false;
   };
 
   // Prepares the arrays, which run from column 0; nothing is shown yet.
@@ -106,6 +108,7 @@ struct ListDialog {
   short validRows = 0;  // the cursor moves over rows 1 to this
   short row = 1;        // the cursor row
   bool choosesValidRowsOnly;
+  bool choosesFilledRowsOnly;
 };
 
 }  // namespace z6hi

@@ -208,7 +208,7 @@ void Chooser::leaveDirectory() {
 }
 
 void Chooser::showPage(int page) {
-  plan_.isReferencePage(page) ? showReferencePage(page) : showFilePage(page);
+  plan_.showsReferences(page) ? showReferencePage(page) : showFilePage(page);
 }
 
 void Chooser::showFilePage(int page) {

@@ -105,9 +105,11 @@ int PagePlan::lastPageOf(Section section) const {
 }
 
 bool PagePlan::isReferencePage(int page) const {
-  // Where the references head the list, their first page is theirs even when there are none.
-  const bool headsList = firstPage_ == firstPageOf(F);
-  return page >= firstPageOf(F) && (page <= lastPageOf(F) || (headsList && page == firstPage_));
+  return page >= firstPageOf(F) && page <= lastPageOf(F);
+}
+
+bool PagePlan::showsReferences(int page) const {
+  return isReferencePage(page) || (page == firstPageOf(F) && selects(F));
 }
 
 std::optional<int> PagePlan::pageBefore(int page) const {

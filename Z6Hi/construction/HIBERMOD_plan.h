@@ -43,8 +43,11 @@ class PagePlan {
   // A section that is not selected has no pages, and ends on the page before its first.
   bool hasPages(Section section) const;
   int lastPageOf(Section section) const;
-  // Also the first page of the references when they head the list and there are none.
+  // A page within the references, as paging steps through them.
   bool isReferencePage(int page) const;
+  // The same for a page shown without paging to it, which is also the references' first page
+  // while they are selected and there are none, whatever letters stand before theirs.
+  bool showsReferences(int page) const;
 
   // The neighbours of a page; none at the ends of the range.
   std::optional<int> pageBefore(int page) const;

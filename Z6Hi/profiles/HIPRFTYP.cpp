@@ -75,6 +75,13 @@ bool readTypes(const Material& material, int limit, TypeTable& types) {
   return count > 0;
 }
 
+// Characters never read are zeros; the list shows them, and hands them back, as blanks.
+B_String shown(const B_String& field) {
+  B_String text = field;
+  std::ranges::replace(text.chars(), u'\0', u' ');
+  return text;
+}
+
 struct Place {
   int page = 1;
   short row = 1;
@@ -97,7 +104,7 @@ void chooseType(ListDialog& dialog, const TypeTable& types, int count, B_Array<B
       const int before = (page - 1) * kRowsPerPage;
       for (int row = 1; row <= kRowsPerPage; ++row) {
         const ProfileType& type = types(before + row);
-        dialog.setRow(row, {type.code, type.name});
+        dialog.setRow(row, {shown(type.code), shown(type.name)});
       }
       dialog.validRows = std::min(count - before, kRowsPerPage);
       dialog.writePage();
@@ -129,7 +136,8 @@ void P_hiproftyp(const short& y, const short& x, const B_String& material, B_Arr
     const Material chosen = materialOf(material.uCase(), text);
     ListDialog dialog(
         {.columns = {columnOf(text.codeHeading, 4), columnOf(text.nameHeading, chosen.nameWidth)},
-         .rows = kRowsPerPage});
+         .rows = kRowsPerPage,
+         .choosesFilledRowsOnly = true});
     gosub([&] { dialog.open(x, y, chosen.title); });
     TypeTable types;
     gosub([&] {

@@ -268,17 +268,28 @@ TEST_F(ModeChooser, AFailingReferenceServiceCostsOnlySectionF) {
                {u"", u"F", 1, "pgup", "- -"}});
 }
 
-TEST_F(ModeChooser, ReferencesThatHeadTheListHaveAnEmptyPageWhenThereAreNone) {
+TEST_F(ModeChooser, SelectedReferencesHaveAnEmptyFirstPageWhenThereAreNone) {
   givenAllPages(45);
   givenReferences(0);
   givenDirectory({1});
   expectWalks({{u"", u"F", 1, "down pgdn pgup", "- - - -"},
                {u"T", u"F", 1, "pgup", "d1 -"},
                {u"", u"F", 1, "t pgup", "- d1 -"},
-               {u"", u"GF", 1, "", "p37"}});
+               {u"", u"GF", 1, "", "p37"},
+               {u"F", u"KF", 1, "pgdn pgup", "- - p7"},
+               {u"F", u"FH", 1, "pgup pgdn", "- p21 d1"},
+               {u"F", u"AF", 2, "pgup", "- -"},
+               {u"F", u"K", 1, "", "p44"}});
   EXPECT_EQ(choose(u"", u"F", 1, "down enter"), u"");
   EXPECT_THAT(screens(), Each(AllOf(HasSubstr("Konstruktionsbezüge"), Not(HasSubstr("CNC")),
                                     Not(HasSubstr("Z01")))));
+  for (const char16_t* letters : {u"KF", u"HF", u"UF", u"FA"}) {
+    EXPECT_EQ(choose(u"F", letters, 1, "down enter"), u"");
+    EXPECT_EQ(key, u"ENTER");
+    EXPECT_THAT(screens(), Each(AllOf(HasSubstr("Konstruktionsbezüge"), Not(HasSubstr("CNC")),
+                                      Not(HasSubstr("Z01")))))
+        << platform::toUtf8(letters);
+  }
 }
 
 TEST_F(ModeChooser, TheDirectoryFollowsTheLastPageAndLeadsBackToIt) {

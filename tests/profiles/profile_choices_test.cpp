@@ -50,11 +50,12 @@ class ProfileTypes : public LibraryTest {
   }
 
   // T01, T02, ... without names.
-  void givenTypes(int count) {
+  static std::vector<B_String> typeRecords(int count) {
     std::vector<B_String> records;
     for (int i = 1; i <= count; ++i) records.push_back(type(numbered(u"T", i), u""));
-    givenRecordFile("TYPHOLZ.INT", records);
+    return records;
   }
+  void givenTypes(int count) { givenRecordFile("TYPHOLZ.INT", typeRecords(count)); }
 
   void choose(const B_String& start, short limit, const B_String& material = u"H") {
     args(0) = start;
@@ -116,10 +117,53 @@ TEST_F(ProfileTypes, WithoutALimitThereAreFiveFullPages) {
 
 TEST_F(ProfileTypes, TheListRunsOnAfterTheNoDataNotice) {
   givenTypes(1);
-  press("enter enter");
+  press("enter enter esc");
   choose(u"", 0, u"HK");
   EXPECT_THAT(screens().front(), HasSubstr(kNoData));
-  EXPECT_EQ(args(0), cell(B_Repeat(3, 0)));
+  EXPECT_THAT(args, ElementsAre(u"", u""));
+
+  givenFile("TYPHOLZ.INT", "");
+  press("enter f10 enter esc");
+  choose(u"", 0);
+  EXPECT_THAT(screens().front(), HasSubstr(kNoData));
+  EXPECT_EQ(std::tuple(args(0), key, beeps()), std::tuple(u"", u"ESC", 3));
+}
+
+TEST_F(ProfileTypes, EnterAndF10ChooseNothingOnARowWithoutAType) {
+  std::vector<B_String> withGap = typeRecords(3);
+  withGap[1] = B_Repeat(43, 0);  // never written
+  const struct {
+    std::vector<B_String> records;
+    const char* keys;
+    std::vector<std::string> cursor;  // the highlighted row before each key
+    const char16_t* chosen;
+    int refusals;
+  } kCases[] = {
+      {typeRecords(5),
+       "pgdn enter f10 pgup down enter",
+       {"T01", "", "", "", "T01", "T02"},
+       u"T02",
+       2},
+      {typeRecords(5), "end f10 enter up home enter", {"T01", "", "", "", "", "T01"}, u"T01", 2},
+      {withGap, "down enter down f10", {"T01", "", "", "T03"}, u"T03", 1},
+  };
+  for (const auto& expected : kCases) {
+    givenRecordFile("TYPHOLZ.INT", expected.records);
+    press(expected.keys);
+    const int beepsBefore = beeps();
+    choose(u"", 0);
+    EXPECT_EQ(highlights(), expected.cursor) << expected.keys;
+    EXPECT_THAT(args, ElementsAre(cell(expected.chosen), cell(u"")));
+    EXPECT_EQ(beeps() - beepsBefore, expected.refusals);
+  }
+
+  // Types beyond the limit are not read; the page that the list opens on still offers their rows.
+  givenTypes(25);
+  press("enter up enter up enter");
+  const int beepsBefore = beeps();
+  choose(u"20", 18);
+  EXPECT_THAT(highlights(), ElementsAre("", "", "", "", "T18"));
+  EXPECT_EQ(std::tuple(args(0), key, beeps() - beepsBefore), std::tuple(cell(u"T18"), u"ENTER", 2));
 }
 
 TEST_F(ProfileTypes, GoingBeyondTheTableIsReportedAndTakesTheDialogDown) {
