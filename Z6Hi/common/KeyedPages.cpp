@@ -130,6 +130,7 @@ bool KeyedPages::fillRows(PageRead plan) {
   for (int row = plan.firstRow; row != plan.lastRow + plan.step; row += plan.step) {
     ended = ended || !readRecord(plan.operation, plan.key);
     plan.operation = forward ? btr::kGetNext : btr::kGetPrevious;
+    dialog_.setRow(row, {});
     list_.fillRow(static_cast<short>(row), !ended);
     if (list_.showsRowByRow) dialog_.writeRow(row);
     if (ended) continue;

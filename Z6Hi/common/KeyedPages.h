@@ -20,7 +20,8 @@ struct KeyedList {
 
   // Runs a read and returns its status: 9 for a record that does not belong in the list.
   std::function<short(short operation, B_String& key)> read;
-  // Sets the cells of a row from the record just read, or those of a row without a record.
+  // Sets the cells of a row from the record just read, or those of a row without a record. The
+  // row's cells are blank before, so that a cell it leaves is chosen as blanks.
   std::function<void(short row, bool hasRecord)> fillRow;
   // What tells the record just read from all others. It is asked after `fillRow`.
   std::function<B_String()> marker;

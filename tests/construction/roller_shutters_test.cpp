@@ -200,6 +200,17 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
   }
 }
 
+TEST_F(RollerShutters, AKindWithoutColumnsHandsBackBlankCells) {
+  const B_String kinds[] = {u"KE", u"PE", u"BE", u"XY"};
+  for (const B_String& kind : kinds) add(kind + u"A", u"text");
+  writeFile();
+  for (const B_String& kind : kinds) {
+    press("enter");
+    recordsOf(kind);
+    EXPECT_THAT(results(), ElementsAre(cell(u""), cell(u""), u"old", u"ENTER"));
+  }
+}
+
 TEST_F(RollerShutters, ThePageOnButtonIsOffWhenTheLastRecordFillsTheLastRow) {
   addItems(u"AE", 14);
   addItems(u"AK", 15);

@@ -66,6 +66,19 @@ TEST_F(ShortDesignations, KindELettersItsRowsAcrossPagesOfThirteen) {
   EXPECT_EQ(result(1), cell(u"M"));
 }
 
+TEST_F(ShortDesignations, KindsWithoutACodeHandBackABlankCell) {
+  add(u"w", 1, u"CODE", u"Hobel");
+  add(u"x", 1, u"CODE", u"Feile");
+  writeFile();
+  for (const char16_t* letter : {u"w", u"x"}) {
+    kind = letter;
+    press("enter");
+    choose();
+    EXPECT_THAT(lastScreen(), Not(HasSubstr("CODE")));
+    EXPECT_EQ(result(1), cell(u""));
+  }
+}
+
 TEST_F(ShortDesignations, FileModeOneTakesAPathAndKeepsTheCallersTitle) {
   add(u"w", 1, u"CODE", u"Hobel");
   writeFile("../firma/W1.GL1");
