@@ -23,14 +23,10 @@ class RollerShutters : public LibraryTest {
   void writeFile() { givenKeyedFile("ROLLADEN.DAT", {"1-24"}, records); }
 
   void deleteRecord(const B_String& recordKey) {
-    B_String other;
-    B_String path = pathOf("ROLLADEN.DAT");
-    B_String at = recordKey.padded(24);
-    rolladendummytypehiroldat record;
-    P_btrvfar(btr::kOpen, other, {}, path, 0);
-    P_btrvfar(btr::kGetEqual, other, bufferOf(record), at, 0);
-    EXPECT_EQ(P_btrvfar(btr::kDelete, other, bufferOf(record), at, 0).status, btr::kOk);
-    P_btrvfar(btr::kClose, other, {}, path, 0);
+    deleteRecords("ROLLADEN.DAT", {recordKey.padded(24)});
+  }
+  void deleteItems(const B_String& kind, int count) {
+    for (int i = 1; i <= count; ++i) deleteRecord(kind + numbered(u"C", i));
   }
 
   void executionTexts(const B_String& kind) {
@@ -181,22 +177,56 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
   add(u"AEXXX");
   addItems(u"AK", 16);
   addItems(u"AP", 15);
-  for (const auto& list : {std::function([&](const B_String& kind) { executionTexts(kind); }),
-                           std::function([&](const B_String& kind) { recordsOf(kind); })}) {
+  for (const auto& [list, pageOn] :
+       {std::pair{std::function([&](const B_String& kind) { executionTexts(kind); }), 4004},
+        {std::function([&](const B_String& kind) { recordsOf(kind); }), 1004}}) {
     writeFile();
     press("esc");
     list(u"AP");
     const auto lastPage = buttonBar();
 
-    meanwhile([&] { deleteRecord(u"AKC16"); });
+    std::int32_t label = 0;
+    meanwhile([&] {
+      deleteRecord(u"AKC16");
+      meanwhileAfter(1, [&] { label = B_get_errorline(); });
+    });
     press("down pgdn down pgdn enter");
     const int beepsBefore = beeps();
     list(u"AK");
     EXPECT_THAT(highlights(), ElementsAre("C01", "C02", "C01", "C02", "C01"));
     EXPECT_THAT(screens(), Each(HasSubstr("C15")));
     EXPECT_EQ(beeps() - beepsBefore, 2);
+    EXPECT_EQ(label, pageOn);
     EXPECT_TRUE(buttonBar() == lastPage);
     EXPECT_THAT(results(), Contains(cell(u"C01")));
+  }
+}
+
+TEST_F(RollerShutters, AKindThatIsDeletedBehindThePageIsNotPagedBackTo) {
+  add(u"AEXXX");
+  addItems(u"AK", 16);
+  addItems(u"AP", 15);
+  for (const auto& [list, pageBack] :
+       {std::pair{std::function([&](const B_String& kind) { executionTexts(kind); }), 4003},
+        {std::function([&](const B_String& kind) { recordsOf(kind); }), 1003}}) {
+    writeFile();
+    press("esc");
+    list(u"AP");
+    const auto onePage = buttonBar();
+
+    std::int32_t label = 0;
+    meanwhileAfter(1, [&] {
+      deleteItems(u"AK", 16);
+      meanwhile([&] { label = B_get_errorline(); });
+    });
+    press("pgdn pgup enter");
+    const int beepsBefore = beeps();
+    list(u"AK");
+    EXPECT_THAT(highlights(), ElementsAre("C01", "C16", "C16"));
+    EXPECT_EQ(beeps() - beepsBefore, 1);
+    EXPECT_EQ(label, pageBack);
+    EXPECT_TRUE(buttonBar() == onePage);
+    EXPECT_THAT(results(), AllOf(Contains(cell(u"C16")), Contains(u"ENTER")));
   }
 }
 
