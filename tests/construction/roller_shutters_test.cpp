@@ -43,6 +43,23 @@ class RollerShutters : public LibraryTest {
   }
   std::vector<B_String> results() const { return {first, second, rowValue, key}; }
 
+  // The two paged lists, with the line labels of their paging keys.
+  struct PagedList {
+    std::function<void(const B_String& kind)> show;
+    std::int32_t pageBack;
+    std::int32_t pageOn;
+  };
+  std::vector<PagedList> pagedLists() {
+    return {{[this](const B_String& kind) { executionTexts(kind); }, 4003, 4004},
+            {[this](const B_String& kind) { recordsOf(kind); }, 1003, 1004}};
+  }
+  // The button bar of a list of `kind` that has one page only, and so both paging buttons off.
+  std::vector<std::uint32_t> barOfOnePage(const PagedList& list, const B_String& kind) {
+    press("esc");
+    list.show(kind);
+    return buttonBar();
+  }
+
   // The pixels of the dialog's button bar.
   std::vector<std::uint32_t> buttonBar() {
     const int top = platform::cellCorner(10, 3).y + 17 * kCellHeight + 8;
@@ -177,13 +194,9 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
   add(u"AEXXX");
   addItems(u"AK", 16);
   addItems(u"AP", 15);
-  for (const auto& [list, pageOn] :
-       {std::pair{std::function([&](const B_String& kind) { executionTexts(kind); }), 4004},
-        {std::function([&](const B_String& kind) { recordsOf(kind); }), 1004}}) {
+  for (const PagedList& list : pagedLists()) {
     writeFile();
-    press("esc");
-    list(u"AP");
-    const auto lastPage = buttonBar();
+    const auto lastPage = barOfOnePage(list, u"AP");
 
     std::int32_t label = 0;
     meanwhile([&] {
@@ -192,11 +205,11 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
     });
     press("down pgdn down pgdn enter");
     const int beepsBefore = beeps();
-    list(u"AK");
+    list.show(u"AK");
     EXPECT_THAT(highlights(), ElementsAre("C01", "C02", "C01", "C02", "C01"));
     EXPECT_THAT(screens(), Each(HasSubstr("C15")));
     EXPECT_EQ(beeps() - beepsBefore, 2);
-    EXPECT_EQ(label, pageOn);
+    EXPECT_EQ(label, list.pageOn);
     EXPECT_TRUE(buttonBar() == lastPage);
     EXPECT_THAT(results(), Contains(cell(u"C01")));
   }
@@ -206,13 +219,9 @@ TEST_F(RollerShutters, AKindThatIsDeletedBehindThePageIsNotPagedBackTo) {
   add(u"AEXXX");
   addItems(u"AK", 16);
   addItems(u"AP", 15);
-  for (const auto& [list, pageBack] :
-       {std::pair{std::function([&](const B_String& kind) { executionTexts(kind); }), 4003},
-        {std::function([&](const B_String& kind) { recordsOf(kind); }), 1003}}) {
+  for (const PagedList& list : pagedLists()) {
     writeFile();
-    press("esc");
-    list(u"AP");
-    const auto onePage = buttonBar();
+    const auto onePage = barOfOnePage(list, u"AP");
 
     std::int32_t label = 0;
     meanwhileAfter(1, [&] {
@@ -221,10 +230,10 @@ TEST_F(RollerShutters, AKindThatIsDeletedBehindThePageIsNotPagedBackTo) {
     });
     press("pgdn pgup enter");
     const int beepsBefore = beeps();
-    list(u"AK");
+    list.show(u"AK");
     EXPECT_THAT(highlights(), ElementsAre("C01", "C16", "C16"));
     EXPECT_EQ(beeps() - beepsBefore, 1);
-    EXPECT_EQ(label, pageBack);
+    EXPECT_EQ(label, list.pageBack);
     EXPECT_TRUE(buttonBar() == onePage);
     EXPECT_THAT(results(), AllOf(Contains(cell(u"C16")), Contains(u"ENTER")));
   }
