@@ -23,20 +23,26 @@ bool KeyedPages::canTurn(Direction direction) const {
   return direction == Direction::forward ? bottom_ != range_.last : top_ != range_.first;
 }
 
-// Another program may have deleted the records behind the page, the range's last one among them.
-// The range then ends at the page, which stays as it is.
-bool KeyedPages::findsNextPage() {
-  if (!canTurn(Direction::forward)) return false;
+// Another program may have deleted records around the page, a bound of the range or the whole
+// range among them. A page back is sure to show a record while the range holds any, since it falls
+// back on the range's first page; so that is where its read ahead looks.
+bool KeyedPages::readAheadOrCutRange(Direction direction) {
+  if (!canTurn(direction)) return false;
+  const bool forward = direction == Direction::forward;
   bool found = true;  // a refused subroutine leaves the decision to the turn, which is refused too
-  gosub(list_.labels.pageOn, [&] {
-    standOn(bottom_);
+  gosub(labelOf(direction), [&] {
+    if (forward) standOn(bottom_);
     gosub(list_.labels.readPage, [&] {
-      PageRead plan = planRead(range_.lowestKey, stepOf(Direction::forward));
+      PageRead plan = planFrom(range_.lowestKey, forward ? stepOf(direction) : kFromKey);
       found = readRecord(plan.operation, plan.key);
     });
   });
   if (!found) {
-    range_.last = bottom_;
+    if (forward) {
+      range_.last = bottom_;
+    } else {
+      range_.first = top_;
+    }
     showPagingButtons();
   }
   return found;
@@ -57,9 +63,11 @@ Paging KeyedPages::paging(PagingStyle style) {
   return {.style = style,
           .canTurn =
               [this, style](Direction direction) {
-                // The beep for a refused key comes under the label of its direction, too.
-                if (style.beepsAtEnds) B_set_errorline(labelOf(direction));
-                return direction == Direction::forward ? findsNextPage() : canTurn(direction);
+                const bool turns = readAheadOrCutRange(direction);
+                // The beep for a refused key comes under the label of its direction, also after a
+                // read ahead, whose own label is that of the page read.
+                if (!turns && style.beepsAtEnds) B_set_errorline(labelOf(direction));
+                return turns;
               },
           .turn = [this](Direction direction) { turn(direction); }};
 }
@@ -78,16 +86,17 @@ void KeyedPages::standOn(const B_String& marker) const {
   list_.read(btr::kGetEqual, key);
 }
 
+PageRead KeyedPages::planFrom(const B_String& startKey, short direction) const {
+  PageRead plan = P_btrcodebestimmem(startKey, dialog_.rows, direction);
+  plan.key = fitted(plan.key);
+  return plan;
+}
+
 PageRead KeyedPages::planRead(const B_String& startKey, short direction) const {
-  const auto planFrom = [&](const B_String& key) {
-    PageRead plan = P_btrcodebestimmem(key, dialog_.rows, direction);
-    plan.key = fitted(plan.key);
-    return plan;
-  };
-  PageRead plan = planFrom(startKey);
+  PageRead plan = planFrom(startKey, direction);
   const bool seeks = plan.operation == btr::kGetGreaterOrEqual && !plan.key.isBlank();
   if (B_String probe = plan.key; seeks && list_.read(plan.operation, probe) == btr::kEndOfFile) {
-    return planFrom(range_.lowestKey);
+    return planFrom(range_.lowestKey, direction);
   }
   return plan;
 }
@@ -130,6 +139,7 @@ bool KeyedPages::fillRows(PageRead plan) {
   for (int row = plan.firstRow; row != plan.lastRow + plan.step; row += plan.step) {
     ended = ended || !readRecord(plan.operation, plan.key);
     plan.operation = forward ? btr::kGetNext : btr::kGetPrevious;
+    dialog_.setRow(row, {});
     list_.fillRow(static_cast<short>(row), !ended);
     if (list_.showsRowByRow) dialog_.writeRow(row);
     if (ended) continue;

@@ -20,7 +20,8 @@ struct KeyedList {
 
   // Runs a read and returns its status: 9 for a record that does not belong in the list.
   std::function<short(short operation, B_String& key)> read;
-  // Sets the cells of a row from the record just read, or those of a row without a record.
+  // Sets the cells of a row from the record just read, or those of a row without a record. The
+  // row's cells are blank before, so that a cell it leaves is chosen as blanks.
   std::function<void(short row, bool hasRecord)> fillRow;
   // What tells the record just read from all others. It is asked after `fillRow`.
   std::function<B_String()> marker;
@@ -59,17 +60,24 @@ class KeyedPages {
   void show(KeyRange range, const B_String& startKey);
 
   // For ListDialog::run. Paging back to the start of the range shows its first page, which is as
-  // full as it can be. Paging on reads ahead first: when no record follows the page, it stays, and
-  // the key is answered as at the range's end.
+  // full as it can be. A turn reads ahead first: when no record follows the page, or when paging
+  // back finds none left in the range, the page stays and the key is answered as at the range's
+  // end, so that the rows offered are still those that were read.
   Paging paging(PagingStyle style);
 
  private:
   bool canTurn(Direction direction) const;
-  bool findsNextPage();
+  // Reads the record after the page, or for a page back the range's first one, and so moves the
+  // file; returns whether there was one. Where there is none, the range ends at the page, and the
+  // paging buttons are shown again.
+  bool readAheadOrCutRange(Direction direction);
   void turn(Direction direction);
   std::int32_t labelOf(Direction direction) const;
   B_String fitted(const B_String& key) const { return key.padded(range_.lowestKey.len()); }
   void standOn(const B_String& marker) const;
+  // The chooser's plan, with the key at the length of the range's.
+  PageRead planFrom(const B_String& startKey, short direction) const;
+  // The same for a page, which begins at the range's start when `startKey` lies behind the file.
   PageRead planRead(const B_String& startKey, short direction) const;
   bool readRecord(short operation, B_String& key) const;
   // Both return whether the range ended within the page.

@@ -54,7 +54,8 @@ Z6HI_EXPORT void P_hiroldat_rollsyskastenpanzerbedienung(
 
 // Lets the user choose a record of one kind, starting at `start`, which is emptied as above. "RO"
 // and "RU" list the records of `system` only. `first` and `second` get columns 1 and 2; for "RO"
-// columns 2 and 3, for "RU" column 2 and "". `rowValue` is chosen only in kinds that have one.
+// columns 2 and 3, for "RU" column 2 and "". `rowValue` is chosen only in kinds that have one. A
+// kind that P_hiroldat_datenbelegen does not know lists rows of blank cells.
 Z6HI_EXPORT void P_hiroldat_systemeprofile(const short& y, const short& x, const B_String& kind,
                                            const B_String& system, B_String& start,
                                            const B_String& positionBlock, B_String& first,

@@ -159,6 +159,41 @@ TEST_F(Vat, PagingBackReachesTheKeysBeforeTheSearchText) {
   EXPECT_THAT(highlights(), ElementsAre("K01"));
 }
 
+TEST_F(Vat, ATurnThatFindsNoKeyLeftKeepsThePageAndBeepsUnderTheLabelOfItsKey) {
+  const auto keys = [](int from, int to) {
+    std::vector<B_String> numbers;
+    for (int i = from; i <= to; ++i) numbers.push_back(numbered(u"K", i));
+    return numbers;
+  };
+  const struct {
+    std::string presses;
+    int afterKeys;
+    std::vector<B_String> deleted;
+    std::vector<std::string> highlights;
+    std::int32_t label;
+    B_String chosen;
+  } cases[] = {
+      {"pgdn enter", 0, keys(16, 20), {"K01", "K01"}, 11200, cell(u"K01")},
+      {"pgdn pgup enter", 1, keys(1, 20), {"K01", "K16", "K16"}, 11100, cell(u"K16")},
+  };
+  for (const auto& c : cases) {
+    givenKeys(20);
+    std::int32_t label = 0;
+    meanwhileAfter(c.afterKeys, [&] {
+      deleteRecords("../firma/STAMSTEU.DAT", c.deleted);
+      meanwhile([&] { label = B_get_errorline(); });
+    });
+    press(c.presses);
+    const int beepsBefore = beeps();
+    choose();
+    EXPECT_EQ(highlights(), c.highlights);
+    EXPECT_EQ(beeps() - beepsBefore, 1);
+    EXPECT_EQ(label, c.label);
+    EXPECT_EQ(args(1), c.chosen);
+    EXPECT_EQ(key, u"ENTER");
+  }
+}
+
 TEST_F(Vat, TheTextModeAddsTheDescription) {
   givenRates({rate(u"A1", 700, fromUtf8("ermäßigt"))});
   key = u"TeXt";

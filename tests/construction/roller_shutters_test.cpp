@@ -23,14 +23,10 @@ class RollerShutters : public LibraryTest {
   void writeFile() { givenKeyedFile("ROLLADEN.DAT", {"1-24"}, records); }
 
   void deleteRecord(const B_String& recordKey) {
-    B_String other;
-    B_String path = pathOf("ROLLADEN.DAT");
-    B_String at = recordKey.padded(24);
-    rolladendummytypehiroldat record;
-    P_btrvfar(btr::kOpen, other, {}, path, 0);
-    P_btrvfar(btr::kGetEqual, other, bufferOf(record), at, 0);
-    EXPECT_EQ(P_btrvfar(btr::kDelete, other, bufferOf(record), at, 0).status, btr::kOk);
-    P_btrvfar(btr::kClose, other, {}, path, 0);
+    deleteRecords("ROLLADEN.DAT", {recordKey.padded(24)});
+  }
+  void deleteItems(const B_String& kind, int count) {
+    for (int i = 1; i <= count; ++i) deleteRecord(kind + numbered(u"C", i));
   }
 
   void executionTexts(const B_String& kind) {
@@ -46,6 +42,23 @@ class RollerShutters : public LibraryTest {
     P_hiroldat_rollsyskastenpanzerbedienung(3, 10, selector, system, block, first, second, key);
   }
   std::vector<B_String> results() const { return {first, second, rowValue, key}; }
+
+  // The two paged lists, with the line labels of their paging keys.
+  struct PagedList {
+    std::function<void(const B_String& kind)> show;
+    std::int32_t pageBack;
+    std::int32_t pageOn;
+  };
+  std::vector<PagedList> pagedLists() {
+    return {{[this](const B_String& kind) { executionTexts(kind); }, 4003, 4004},
+            {[this](const B_String& kind) { recordsOf(kind); }, 1003, 1004}};
+  }
+  // The button bar of a list of `kind` that has one page only, and so both paging buttons off.
+  std::vector<std::uint32_t> barOfOnePage(const PagedList& list, const B_String& kind) {
+    press("esc");
+    list.show(kind);
+    return buttonBar();
+  }
 
   // The pixels of the dialog's button bar.
   std::vector<std::uint32_t> buttonBar() {
@@ -181,22 +194,59 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
   add(u"AEXXX");
   addItems(u"AK", 16);
   addItems(u"AP", 15);
-  for (const auto& list : {std::function([&](const B_String& kind) { executionTexts(kind); }),
-                           std::function([&](const B_String& kind) { recordsOf(kind); })}) {
+  for (const PagedList& list : pagedLists()) {
     writeFile();
-    press("esc");
-    list(u"AP");
-    const auto lastPage = buttonBar();
+    const auto lastPage = barOfOnePage(list, u"AP");
 
-    meanwhile([&] { deleteRecord(u"AKC16"); });
+    std::int32_t label = 0;
+    meanwhile([&] {
+      deleteRecord(u"AKC16");
+      meanwhileAfter(1, [&] { label = B_get_errorline(); });
+    });
     press("down pgdn down pgdn enter");
     const int beepsBefore = beeps();
-    list(u"AK");
+    list.show(u"AK");
     EXPECT_THAT(highlights(), ElementsAre("C01", "C02", "C01", "C02", "C01"));
     EXPECT_THAT(screens(), Each(HasSubstr("C15")));
     EXPECT_EQ(beeps() - beepsBefore, 2);
+    EXPECT_EQ(label, list.pageOn);
     EXPECT_TRUE(buttonBar() == lastPage);
     EXPECT_THAT(results(), Contains(cell(u"C01")));
+  }
+}
+
+TEST_F(RollerShutters, AKindThatIsDeletedBehindThePageIsNotPagedBackTo) {
+  add(u"AEXXX");
+  addItems(u"AK", 16);
+  addItems(u"AP", 15);
+  for (const PagedList& list : pagedLists()) {
+    writeFile();
+    const auto onePage = barOfOnePage(list, u"AP");
+
+    std::int32_t label = 0;
+    meanwhileAfter(1, [&] {
+      deleteItems(u"AK", 16);
+      meanwhile([&] { label = B_get_errorline(); });
+    });
+    press("pgdn pgup enter");
+    const int beepsBefore = beeps();
+    list.show(u"AK");
+    EXPECT_THAT(highlights(), ElementsAre("C01", "C16", "C16"));
+    EXPECT_EQ(beeps() - beepsBefore, 1);
+    EXPECT_EQ(label, list.pageBack);
+    EXPECT_TRUE(buttonBar() == onePage);
+    EXPECT_THAT(results(), AllOf(Contains(cell(u"C16")), Contains(u"ENTER")));
+  }
+}
+
+TEST_F(RollerShutters, AKindWithoutColumnsHandsBackBlankCells) {
+  const B_String kinds[] = {u"KE", u"PE", u"BE", u"XY"};
+  for (const B_String& kind : kinds) add(kind + u"A", u"text");
+  writeFile();
+  for (const B_String& kind : kinds) {
+    press("enter");
+    recordsOf(kind);
+    EXPECT_THAT(results(), ElementsAre(cell(u""), cell(u""), u"old", u"ENTER"));
   }
 }
 

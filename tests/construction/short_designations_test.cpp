@@ -66,6 +66,36 @@ TEST_F(ShortDesignations, KindELettersItsRowsAcrossPagesOfThirteen) {
   EXPECT_EQ(result(1), cell(u"M"));
 }
 
+TEST_F(ShortDesignations, PagingBackOverADeletedKindKeepsThePage) {
+  add(u"r", 1, u"OTHER");
+  std::vector<B_String> keys;
+  for (short i = 1; i <= 17; ++i) {
+    add(u"s", i, numbered(u"S", i));
+    keys.push_back(u"s" + B_mkiS(i));
+  }
+  add(u"w", 1, u"OTHER", u"OTHER");
+  writeFile();
+  meanwhileAfter(1, [&] { deleteRecords("STD1.GL1", keys); });
+  press("pgdn pgup enter");
+  choose();
+  EXPECT_THAT(highlights(), ElementsAre("S01", "S16", "S16"));
+  EXPECT_EQ(result(1), cell(u"S16"));
+  EXPECT_EQ(key, u"ENTER");
+}
+
+TEST_F(ShortDesignations, KindsWithoutACodeHandBackABlankCell) {
+  add(u"w", 1, u"CODE", u"Hobel");
+  add(u"x", 1, u"CODE", u"Feile");
+  writeFile();
+  for (const char16_t* letter : {u"w", u"x"}) {
+    kind = letter;
+    press("enter");
+    choose();
+    EXPECT_THAT(lastScreen(), Not(HasSubstr("CODE")));
+    EXPECT_EQ(result(1), cell(u""));
+  }
+}
+
 TEST_F(ShortDesignations, FileModeOneTakesAPathAndKeepsTheCallersTitle) {
   add(u"w", 1, u"CODE", u"Hobel");
   writeFile("../firma/W1.GL1");

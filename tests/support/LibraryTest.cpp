@@ -8,6 +8,7 @@
 #include "basis/B_Char.h"
 #include "host/directories.h"
 #include "platform/records/KeyedFileWriter.h"
+#include "platform/records/record_manager.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/ornaments.h"
 
@@ -128,6 +129,29 @@ void LibraryTest::givenProfiles(const std::string& name,
                  {"1-2 number, 3-13, 14-15 number", "3-13, 14-15 number, 16-16, duplicates",
                   "1-2 number, 47-48 number, duplicates"},
                  images);
+}
+
+void LibraryTest::deleteRecords(const std::string& name, const std::vector<B_String>& keys) const {
+  constexpr int kLongestRecord = 8192;
+  B_String block;
+  B_String path = pathOf(name);
+  B_String record = B_Space(kLongestRecord);
+  P_btrvfar(btr::kOpen, block, {}, path, 0);
+  for (B_String key : keys) {
+    EXPECT_EQ(P_btrvfar(btr::kGetEqual, block, bufferOf(record), key, 0).status, btr::kOk);
+    EXPECT_EQ(P_btrvfar(btr::kDelete, block, bufferOf(record), key, 0).status, btr::kOk);
+  }
+  P_btrvfar(btr::kClose, block, {}, path, 0);
+}
+
+void LibraryTest::meanwhileAfter(int keys, std::function<void()> action) {
+  if (keys == 0) {
+    meanwhile(std::move(action));
+    return;
+  }
+  meanwhile([this, keys, action = std::move(action)]() mutable {
+    meanwhileAfter(keys - 1, std::move(action));
+  });
 }
 
 void LibraryTest::press(const std::string& keys) {

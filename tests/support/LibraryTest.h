@@ -95,6 +95,9 @@ class LibraryTest : public testing::Test {
                                        const std::vector<std::string>& keys,
                                        const std::vector<B_String>& records) const;
   void givenProfiles(const std::string& name, const std::vector<ProfileRecord>& records) const;
+  // What another program does: deletes the records with these keys of key 0, through an open of
+  // its own.
+  void deleteRecords(const std::string& name, const std::vector<B_String>& keys) const;
 
   // The user. For the words see Script::add.
 
@@ -102,6 +105,8 @@ class LibraryTest : public testing::Test {
   void press(const std::string& keys);
   // What another program does while the user looks at the next screen.
   void meanwhile(std::function<void()> action) { meanwhile_ = std::move(action); }
+  // The same once the user has pressed the first `keys` keys.
+  void meanwhileAfter(int keys, std::function<void()> action);
   int beeps() const { return script_.beeps(); }
 
   // The screen's text as it stood before each event since `press`, and the highlighted row's words.
