@@ -37,7 +37,7 @@ class Database {
   friend class Statement;
   friend class Transaction;
   // Declared first so that it ends after the connection's close.
-  ProcessLockHolder holder_;
+  SqliteConnectionMark mark_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
