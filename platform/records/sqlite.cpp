@@ -16,6 +16,10 @@ using Clock = std::chrono::steady_clock;
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
 constexpr std::chrono::seconds kLongestWait(1);
 
+// How long reads may share one lock. Far longer than a lookup, far shorter than a writer's
+// patience.
+constexpr std::chrono::milliseconds kLongestSharedLock(20);
+
 // A page may try the same file a hundred times. One wait that was in vain answers for the tries
 // that follow on its heels.
 struct VainWait {
@@ -127,31 +131,75 @@ void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-// When the begin fails, each read merely takes its own lock.
 void Database::keepReadLock(bool keep) {
-  const bool isKept = sqlite3_get_autocommit(connection_.get()) == 0;
-  if (keep == isKept) return;
-  sqlite3_exec(connection_.get(), keep ? "BEGIN" : "ROLLBACK", nullptr, nullptr, nullptr);
+  if (keep == keepsReadLock_) return;
+  keepsReadLock_ = keep;
+  if (keep) {
+    resumeKeptRead();
+  } else {
+    pauseKeptRead();
+  }
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
 
-Transaction::Transaction(Database& database) : database_(database) {
-  database.execute("BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction() {
-  sqlite3* connection = database_.connection_.get();
-  if (sqlite3_get_autocommit(connection) == 0) {
-    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+// The read lock is taken by the first read after the begin.
+void Database::beforeRun() {
+  if (!keepsReadLock_) return;
+  const Clock::time_point now = Clock::now();
+  switch (sqlite3_txn_state(connection_.get(), "main")) {
+    case SQLITE_TXN_NONE:
+      readLockSince_ = now;
+      break;
+    case SQLITE_TXN_READ:
+      if (now - readLockSince_ <= kLongestSharedLock) break;
+      pauseKeptRead();
+      resumeKeptRead();
+      readLockSince_ = now;
+      break;
+    default:  // a transaction's write
+      break;
   }
 }
 
+void Database::pauseKeptRead() {
+  if (sqlite3_get_autocommit(connection_.get()) == 0) {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+// When the begin fails, each read merely takes its own lock.
+void Database::resumeKeptRead() {
+  if (keepsReadLock_ && sqlite3_get_autocommit(connection_.get()) != 0) {
+    sqlite3_exec(connection_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  }
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+  database.pauseKeptRead();
+  try {
+    database.execute("BEGIN IMMEDIATE");
+  } catch (const RecordFailure&) {
+    database.resumeKeptRead();
+    throw;
+  }
+}
+
+// Rolls back what was not committed.
+Transaction::~Transaction() {
+  database_.pauseKeptRead();
+  database_.resumeKeptRead();
+}
+
 Statement::Statement(Database& database, const std::string& sql)
-    : statement_(nullptr, sqlite3_finalize) {
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
   check(sqlite3_prepare_v2(database.connection_.get(), sql.c_str(), -1, &statement, nullptr));
   statement_.reset(statement);
+}
+
+Statement::Run::Run(Statement& statement) : statement_(statement.statement_.get()) {
+  statement.database_.beforeRun();
 }
 
 Statement::Run::~Run() { sqlite3_reset(statement_); }

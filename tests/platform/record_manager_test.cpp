@@ -1,9 +1,12 @@
 #include "platform/records/record_manager.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/runtime/random_files.h"
@@ -402,6 +405,51 @@ TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   B_close(1);
   EXPECT_EQ(error, kPermissionDenied);
   readTogether(reader.block, false);
+}
+
+TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAgain) {
+  Neighbour neighbour(neighbourOn("F"));
+  Station file(path());
+  readTogether(file.block, true);
+  ASSERT_EQ(file.find(kGetFirst), -5);
+  file.record = entry(8, u"Zx");
+  EXPECT_EQ(file.run(kInsert), kOk);
+  file.record = entry(8, u"Zy");
+  EXPECT_EQ(file.run(kUpdate), kOk);
+  EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8);
+  EXPECT_EQ(file.run(kDelete), kOk);
+  EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound);
+  EXPECT_FALSE(neighbour.ask(kWrites));
+  readTogether(file.block, false);
+  EXPECT_TRUE(neighbour.ask(kWrites));
+}
+
+// The writer doubles record 256, which then no longer fits the reader's buffer.
+TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
+  std::array<int, 2> holding{-1, -1};
+  ASSERT_EQ(::pipe2(holding.data(), O_CLOEXEC), 0);
+  ChildProcess reader([&] {
+    Station file(path());
+    readTogether(file.block, true);
+    const char ready = 1;
+    if (file.find(kGetEqual, B_mkiS(256)) != 256 || ::write(holding[1], &ready, 1) != 1) {
+      return false;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); Clock::now() < giveUp;) {
+      if (file.find(kGetEqual, B_mkiS(256)) == 1000 + kBufferTooShort) return true;
+    }
+    return false;
+  });
+  char ready = 0;
+  ASSERT_EQ(::read(holding[0], &ready, 1), 1);
+  const auto writer = connect("SELECT 1");
+  sqlite3_busy_timeout(writer.get(), 5000);
+  EXPECT_EQ(sqlite3_exec(writer.get(), "UPDATE record SET data = data || data WHERE position = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_TRUE(reader.succeeded());
+  for (const int end : holding) ::close(end);
 }
 
 }  // namespace
