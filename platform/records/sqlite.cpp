@@ -95,7 +95,7 @@ int fstatNotingTheFile(int fd, struct stat* status) {
 void noteOpenedFiles() {
   static const bool noted = [] {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    // NOLINTNEXTLINE(bugprone-casting-through-void): SQLite keeps every call as one pointer type
+    // SQLite keeps every call as one pointer type.
     systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
     return systemFstat != nullptr &&
            vfs->xSetSystemCall(vfs, "fstat",

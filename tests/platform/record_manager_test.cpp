@@ -286,24 +286,26 @@ TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
 
 TEST_F(RecordManager, NothingThatAForkedChildDoesTakesALockFromItsParent) {
   Neighbour neighbour(neighbourOn("F"));
-  const std::pair<const char*, std::function<void(Station & locker)>> childWork[] = {
-      {"closes one of two opens", [](Station& locker) { locker.run(kClose); }},
-      {"closes all", [](Station&) { platform::closeAllKeyedFiles(); }},
-      {"exits", [](Station&) { std::exit(EXIT_SUCCESS); }}};
-  for (const auto& [name, work] : childWork) {
+  const struct {
+    const char* name;
+    void (*work)(Station& locker);
+  } children[] = {{"closes one of two opens", [](Station& locker) { locker.run(kClose); }},
+                  {"closes all", [](Station&) { platform::closeAllKeyedFiles(); }},
+                  {"exits", [](Station&) { std::exit(EXIT_SUCCESS); }}};
+  for (const auto& child : children) {
     Station reader(path());
     Station locker(path());
     readTogether(reader.block, true);
     reader.find(kGetFirst);
     ASSERT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
     EXPECT_TRUE(ChildProcess([&] {
-                  work(locker);
+                  child.work(locker);
                   return true;
                 }).succeeded())
-        << name;
-    EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << name;
-    EXPECT_FALSE(neighbour.ask(kWrites)) << name << ": the reader's read lock is gone";
-    EXPECT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << name;
+        << child.name;
+    EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << child.name;
+    EXPECT_FALSE(neighbour.ask(kWrites)) << child.name << ": the reader's read lock is gone";
+    EXPECT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << child.name;
     readTogether(reader.block, false);
   }
 }
@@ -330,11 +332,10 @@ TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
 }
 
 TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
-  ChildProcess child([&] {
+  ChildProcess child([&]() -> bool {
     Station keyed(path());
     B_open(u"RANDOM", 1, pathOf("F"), 8);
     std::exit(keyed.openStatus == kOk ? EXIT_SUCCESS : EXIT_FAILURE);
-    return false;
   });
   EXPECT_TRUE(child.succeeded());
 }
@@ -394,14 +395,17 @@ TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   // The owner of the files may write whatever their mode; the test then writes as another user.
   fs::permissions(fileNamed("F").parent_path().parent_path(),
                   fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
-  constexpr uid_t kAnotherUser = 65534;
-  const bool asAnother = ::geteuid() == 0;
-  if (asAnother) ::setfsuid(kAnotherUser);
-  const RuntimeError error = errorOf([&] {
-    B_open(u"RANDOM", 1, pathOf("F"), 8);
-    B_putk(1, 100000, bufferOf(B_String(u"written!")));
-  });
-  if (asAnother) ::setfsuid(0);
+  struct AnotherUserIfRoot {
+    const uid_t previous = ::geteuid() == 0 ? ::setfsuid(65534) : ::geteuid();
+    ~AnotherUserIfRoot() { ::setfsuid(previous); }
+  };
+  const RuntimeError error = [&] {
+    const AnotherUserIfRoot user;
+    return errorOf([&] {
+      B_open(u"RANDOM", 1, pathOf("F"), 8);
+      B_putk(1, 100000, bufferOf(B_String(u"written!")));
+    });
+  }();
   B_close(1);
   EXPECT_EQ(error, kPermissionDenied);
   readTogether(reader.block, false);
