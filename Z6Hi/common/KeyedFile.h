@@ -38,9 +38,12 @@ class KeyedFile {
 };
 
 // Lets the reads on a position block share one lock of the file: a read that takes a lock of its
-// own costs more than the read. The lock is given back when the guard ends, however it ends, and
-// after every run of reads on the way, so that a writer in another process waits a moment at most:
-// never for a whole collecting, nor for a list on the screen.
+// own costs more than the read. The platform gives the lock back after a moment of reads (see
+// readTogether), so that a writer in another process waits a moment at most: never for a whole
+// collecting, nor for a list on the screen. The guard gives it back when it ends, however it ends.
+//
+// A write through the same block goes through as it would without the guard: it lets the shared
+// lock go for its own, and the reads after it share a lock again.
 class SharedReads {
  public:
   explicit SharedReads(const B_String& positionBlock) : positionBlock_(positionBlock) {
@@ -50,17 +53,8 @@ class SharedReads {
   SharedReads& operator=(const SharedReads&) = delete;
   ~SharedReads() { readTogether(positionBlock_, false); }
 
-  // Counts one read.
-  void count() {
-    if (++reads_ % kReadsUnderOneLock != 0) return;
-    readTogether(positionBlock_, false);
-    readTogether(positionBlock_, true);
-  }
-
  private:
-  static constexpr int kReadsUnderOneLock = 256;
   const B_String& positionBlock_;
-  int reads_ = 0;
 };
 
 // Closes whatever file is open under a position block, and leaves the block blank.

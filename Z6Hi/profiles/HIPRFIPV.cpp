@@ -88,7 +88,6 @@ std::vector<Row> collectGroups(const B_String& system, B_String& positionBlock, 
   SystemKeys keys(system, positionBlock, group);
   SharedReads reads(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.skipVariants(group)) {
-    reads.count();
     if (listed.insert(keys[group]).second) rows.push_back({keys[group]});
   }
   return rows;
@@ -132,7 +131,6 @@ std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock
   SystemKeys keys(system, positionBlock, kWood.group);
   SharedReads reads(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.toNext()) {
-    reads.count();
     if (listed.insert(keys[group] + keys[variant]).second) {
       rows.push_back(rowOf(keys[group], keys[variant]));
     }

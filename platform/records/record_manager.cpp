@@ -20,7 +20,12 @@ struct BlockHead {
   std::int32_t handle = 0;
 };
 
-std::map<std::int32_t, Cursor> cursors;
+// Made on first use and never destroyed, so that it is there for every object that ends at the
+// exit, in whatever order, and the files still open then are left to the system.
+std::map<std::int32_t, Cursor>& cursors() {
+  static auto& opened = *new std::map<std::int32_t, Cursor>;
+  return opened;
+}
 std::int32_t lastHandle = 0;
 
 std::int32_t handleIn(const B_String& block) {
@@ -31,12 +36,12 @@ std::int32_t handleIn(const B_String& block) {
 
 void open(B_String& block, const B_String& name, short mode) {
   const BlockHead head{BlockHead::kOpenMark, ++lastHandle};
-  cursors.try_emplace(head.handle, resolvePath(name), mode == btr::kExclusive);
+  cursors().try_emplace(head.handle, resolvePath(name), mode == btr::kExclusive);
   block = textOf(bufferOf(head)).padded(btr::kPositionBlockLength);
 }
 
 btr::Result close(B_String& block) {
-  const bool wasOpen = cursors.erase(handleIn(block)) > 0;
+  const bool wasOpen = cursors().erase(handleIn(block)) > 0;
   block = B_Space(btr::kPositionBlockLength);
   return {wasOpen ? btr::kOk : btr::kNotOpen};
 }
@@ -93,9 +98,9 @@ btr::Result run(Cursor& cursor, short operation, Buffer buffer, B_String& key, s
 
 }  // namespace
 
-int openKeyedFileCount() { return static_cast<int>(cursors.size()); }
+int openKeyedFileCount() { return static_cast<int>(cursors().size()); }
 
-void closeAllKeyedFiles() { cursors.clear(); }
+void closeAllKeyedFiles() { cursors().clear(); }
 
 }  // namespace platform
 
@@ -110,8 +115,8 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
       open(positionBlock, key, keyNumber);
       return {};
     }
-    const auto found = cursors.find(handleIn(positionBlock));
-    if (found == cursors.end()) return {btr::kNotOpen};
+    const auto found = cursors().find(handleIn(positionBlock));
+    if (found == cursors().end()) return {btr::kNotOpen};
     return run(found->second, operation, buffer, key, keyNumber);
   } catch (const RecordFailure& failure) {
     return {failure.status};
@@ -119,8 +124,8 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
 }
 
 void readTogether(const B_String& positionBlock, bool together) {
-  const auto found = platform::cursors.find(platform::handleIn(positionBlock));
-  if (found != platform::cursors.end()) found->second.keepReadLock(together);
+  const auto found = platform::cursors().find(platform::handleIn(positionBlock));
+  if (found != platform::cursors().end()) found->second.keepReadLock(together);
 }
 
 PageRead P_btrcodebestimmem(const B_String& startKey, short rows, short direction) {

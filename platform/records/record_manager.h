@@ -80,8 +80,11 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
                       short keyNumber);
 
 // Taking the file's lock costs more than a read. While `together` is set, the reads on this block
-// share one lock, and writers have to wait: it is meant for a moment's worth of lookups, never for
-// as long as a user looks at the screen. It changes no read's result and cannot fail.
+// share one lock, and writers have to wait; a read that comes when the lock has been held for more
+// than some tens of milliseconds gives it back first, so a writer waits little longer than that
+// and one read. It is meant for a moment's worth of lookups: between two reads the lock stays, so
+// it is never set while a user looks at the screen. A write on the block goes through, with a lock
+// of its own. It changes no read's result and cannot fail.
 void readTogether(const B_String& positionBlock, bool together);
 
 // How a list reads one page of a keyed file.

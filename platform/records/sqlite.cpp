@@ -1,8 +1,10 @@
 #include "platform/records/sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/records/record_manager.h"
 
@@ -14,12 +16,22 @@ using Clock = std::chrono::steady_clock;
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
 constexpr std::chrono::seconds kLongestWait(1);
 
+// How long reads may share one lock. Far longer than a lookup, far shorter than a writer's
+// patience.
+constexpr std::chrono::milliseconds kLongestSharedLock(20);
+
 // A page may try the same file a hundred times. One wait that was in vain answers for the tries
 // that follow on its heels.
-struct {
+struct VainWait {
   std::string file;
   Clock::time_point at;
-} lastVainWait;
+};
+
+// Never destroyed, like every table of the platform.
+VainWait& lastVainWait() {
+  static auto& wait = *new VainWait;
+  return wait;
+}
 
 // SQLite's busy handler: non-zero to try again.
 int waitForWriter(void* connection, int tries) {
@@ -27,9 +39,10 @@ int waitForWriter(void* connection, int tries) {
   const Clock::time_point now = Clock::now();
   if (tries == 0) since = now;
   const char* file = sqlite3_db_filename(static_cast<sqlite3*>(connection), "main");
-  if (lastVainWait.file == file && now - lastVainWait.at < kLongestWait) return 0;
+  VainWait& vain = lastVainWait();
+  if (vain.file == file && now - vain.at < kLongestWait) return 0;
   if (now - since >= kLongestWait) {
-    lastVainWait = {file, now};
+    vain = {file, now};
     return 0;
   }
   sqlite3_sleep(1);
@@ -61,18 +74,56 @@ void check(int code) {
   if (code != SQLITE_OK) throw RecordFailure{statusFor(code)};
 }
 
+// SQLite's own system calls for files. Its unix VFS looks at every database file that it opens
+// with fstat, also when it takes up a descriptor of its own again instead of opening: that look
+// names the very file that the connection is on, whatever its name has become by then.
+using FileIdentity = SqliteConnectionMark::FileIdentity;
+using FstatCall = int (*)(int, struct stat*);
+
+FstatCall systemFstat = nullptr;
+std::optional<FileIdentity>* fileBeingOpened = nullptr;  // set during a connection's open
+
+int fstatNotingTheFile(int fd, struct stat* status) {
+  const int result = systemFstat(fd, status);
+  if (result == 0 && fileBeingOpened != nullptr && !*fileBeingOpened) {
+    *fileBeingOpened = FileIdentity(status->st_dev, status->st_ino);
+  }
+  return result;
+}
+
+// Any call that another part of the process put in place stays under ours.
+void noteOpenedFiles() {
+  static const bool noted = [] {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    // SQLite keeps every call as one pointer type.
+    systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
+    return systemFstat != nullptr &&
+           vfs->xSetSystemCall(vfs, "fstat",
+                               reinterpret_cast<sqlite3_syscall_ptr>(&fstatNotingTheFile)) ==
+               SQLITE_OK;
+  }();
+  if (!noted) throw RecordFailure{btr::kIoError};
+}
+
 }  // namespace
 
+// Without the file that the connection opened, closing a descriptor could drop its locks, so such
+// a connection is not kept.
 Database::Database(const std::filesystem::path& path, Mode mode)
     : connection_(nullptr, sqlite3_close) {
+  noteOpenedFiles();
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* connection = nullptr;
+  std::optional<FileIdentity> opened;
+  fileBeingOpened = &opened;
   // Behind "./" no name can be taken for a URI or for ":memory:".
   const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
+  fileBeingOpened = nullptr;
   connection_.reset(connection);
   check(code);
-  holder_ = ProcessLockHolder(path);
+  if (!opened) throw RecordFailure{btr::kIoError};
+  mark_ = SqliteConnectionMark(*opened);
   sqlite3_busy_handler(connection, waitForWriter, connection);
 }
 
@@ -80,31 +131,75 @@ void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-// When the begin fails, each read merely takes its own lock.
 void Database::keepReadLock(bool keep) {
-  const bool isKept = sqlite3_get_autocommit(connection_.get()) == 0;
-  if (keep == isKept) return;
-  sqlite3_exec(connection_.get(), keep ? "BEGIN" : "ROLLBACK", nullptr, nullptr, nullptr);
+  if (keep == keepsReadLock_) return;
+  keepsReadLock_ = keep;
+  if (keep) {
+    resumeKeptRead();
+  } else {
+    pauseKeptRead();
+  }
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
 
-Transaction::Transaction(Database& database) : database_(database) {
-  database.execute("BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction() {
-  sqlite3* connection = database_.connection_.get();
-  if (sqlite3_get_autocommit(connection) == 0) {
-    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+// The read lock is taken by the first read after the begin.
+void Database::beforeRun() {
+  if (!keepsReadLock_) return;
+  const Clock::time_point now = Clock::now();
+  switch (sqlite3_txn_state(connection_.get(), "main")) {
+    case SQLITE_TXN_NONE:
+      readLockSince_ = now;
+      break;
+    case SQLITE_TXN_READ:
+      if (now - readLockSince_ <= kLongestSharedLock) break;
+      pauseKeptRead();
+      resumeKeptRead();
+      readLockSince_ = now;
+      break;
+    default:  // a transaction's write
+      break;
   }
 }
 
+void Database::pauseKeptRead() {
+  if (sqlite3_get_autocommit(connection_.get()) == 0) {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+// When the begin fails, each read merely takes its own lock.
+void Database::resumeKeptRead() {
+  if (keepsReadLock_ && sqlite3_get_autocommit(connection_.get()) != 0) {
+    sqlite3_exec(connection_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  }
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+  database.pauseKeptRead();
+  try {
+    database.execute("BEGIN IMMEDIATE");
+  } catch (const RecordFailure&) {
+    database.resumeKeptRead();
+    throw;
+  }
+}
+
+// Rolls back what was not committed.
+Transaction::~Transaction() {
+  database_.pauseKeptRead();
+  database_.resumeKeptRead();
+}
+
 Statement::Statement(Database& database, const std::string& sql)
-    : statement_(nullptr, sqlite3_finalize) {
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
   check(sqlite3_prepare_v2(database.connection_.get(), sql.c_str(), -1, &statement, nullptr));
   statement_.reset(statement);
+}
+
+Statement::Run::Run(Statement& statement) : statement_(statement.statement_.get()) {
+  statement.database_.beforeRun();
 }
 
 Statement::Run::~Run() { sqlite3_reset(statement_); }

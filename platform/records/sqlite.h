@@ -1,6 +1,7 @@
 // The little of SQLite that the record manager needs. For use inside the platform only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,9 +27,14 @@ class Database {
   enum class Mode { existing, create };
 
   Database(const std::filesystem::path& path, Mode mode);
+  // Statements refer to their database.
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
   void execute(const std::string& sql);
-  // While set, the lock that a read takes stays for the next. Never throws.
+  // While set, the lock that a read takes stays for the next, but only for a moment: a read that
+  // comes when the lock has been held for longer gives it back first and takes it anew, so that a
+  // writer in another process waits little longer than that moment and one read. Never throws.
   void keepReadLock(bool keep);
   // The number of rows that the last statement changed.
   int changes() const;
@@ -36,12 +42,23 @@ class Database {
  private:
   friend class Statement;
   friend class Transaction;
+  using Clock = std::chrono::steady_clock;
+
+  // Each statement's run begins with this.
+  void beforeRun();
+  // Around a transaction: a write cannot begin inside the kept read.
+  void pauseKeptRead();
+  void resumeKeptRead();
+
   // Declared first so that it ends after the connection's close.
-  ProcessLockHolder holder_;
+  SqliteConnectionMark mark_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  bool keepsReadLock_ = false;
+  Clock::time_point readLockSince_;
 };
 
-// Takes the write lock, and rolls back unless it was committed.
+// Takes the write lock, and rolls back unless it was committed. Inside a kept read lock (see
+// Database::keepReadLock) it gives that lock back first, and the lock is kept again afterwards.
 class Transaction {
  public:
   explicit Transaction(Database& database);
@@ -62,7 +79,7 @@ class Statement {
   // One run of the statement. The database's lock is let go when the run ends.
   class Run {
    public:
-    explicit Run(Statement& statement) : statement_(statement.statement_.get()) {}
+    explicit Run(Statement& statement);
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
     ~Run();
@@ -84,6 +101,7 @@ class Statement {
   };
 
  private:
+  Database& database_;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 

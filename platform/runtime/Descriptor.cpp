@@ -13,20 +13,27 @@
 namespace platform {
 namespace {
 
-using FileIdentity = ProcessLockHolder::FileIdentity;
+using FileIdentity = SqliteConnectionMark::FileIdentity;
 
 struct ParkedDescriptor {
   int fd;
   int access;
+  pid_t process;  // that opened it
 };
 
-// Only files that a SQLite connection of the process is on have an entry.
+// Only files that a SQLite connection of the process is on have an entry. A child's table is a copy
+// of its parent's, with the connections and descriptors that it inherited.
 struct HeldFile {
-  int holders = 0;
+  int connections = 0;
   std::vector<ParkedDescriptor> parked;
 };
 
-std::map<FileIdentity, HeldFile> heldFiles;
+// Made on first use and never destroyed, so that it is there for every object that ends at the
+// exit, in whatever order. What it holds stays reachable, so the leak checker does not report it.
+std::map<FileIdentity, HeldFile>& heldFiles() {
+  static auto& files = *new std::map<FileIdentity, HeldFile>;
+  return files;
+}
 
 FileIdentity identityOf(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
@@ -71,19 +78,31 @@ int writeFromChild(int fd, std::int64_t offset, ConstBuffer bytes) {
   return error;
 }
 
-// A descriptor set aside for the file that `path` names, opened with the same flags; -1 if none.
-// Taking it up keeps the number set aside no larger than the most descriptors open at once.
+// Whether a fresh open of `path` with this access would be allowed now. Trying one would close it
+// again, and so drop the process's locks.
+bool grants(const std::filesystem::path& path, int access) {
+  const int asked = access == O_RDONLY ? R_OK : access == O_WRONLY ? W_OK : R_OK | W_OK;
+  return ::faccessat(AT_FDCWD, path.c_str(), asked, AT_EACCESS) == 0;
+}
+
+// A descriptor that this process set aside for the file that `path` names, opened with the same
+// flags; -1 if none. Taking it up keeps the number set aside no larger than the most descriptors
+// open at once.
 int takeParked(const std::filesystem::path& path, int flags) {
+  std::map<FileIdentity, HeldFile>& files = heldFiles();
   struct stat status {};
-  if (heldFiles.empty() || (flags & ~(O_ACCMODE | O_CREAT)) != 0 ||
+  if (files.empty() || (flags & ~(O_ACCMODE | O_CREAT)) != 0 ||
       ::stat(path.c_str(), &status) != 0) {
     return -1;
   }
-  const auto held = heldFiles.find(identityOf(status));
-  if (held == heldFiles.end()) return -1;
+  const auto held = files.find(identityOf(status));
+  if (held == files.end()) return -1;
   std::vector<ParkedDescriptor>& parked = held->second.parked;
-  const auto match = std::ranges::find(parked, flags & O_ACCMODE, &ParkedDescriptor::access);
-  if (match == parked.end()) return -1;
+  const int access = flags & O_ACCMODE;
+  const auto match = std::ranges::find_if(parked, [&](const ParkedDescriptor& candidate) {
+    return candidate.access == access && candidate.process == ::getpid();
+  });
+  if (match == parked.end() || !grants(path, access)) return -1;
   const int fd = match->fd;
   parked.erase(match);
   return fd;
@@ -93,28 +112,36 @@ int takeParked(const std::filesystem::path& path, int flags) {
 
 // Without O_NONBLOCK a pipe in a file's place would hang the open.
 Descriptor::Descriptor(const std::filesystem::path& path, int flags)
-    : fd_(takeParked(path, flags)) {
+    : fd_(takeParked(path, flags)), process_(::getpid()) {
   if (fd_ < 0) fd_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
 }
 
 Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
   std::swap(fd_, other.fd_);
+  std::swap(process_, other.process_);
   return *this;
 }
 
+bool Descriptor::isInherited() const { return process_ != ::getpid(); }
+
+// Closing an inherited descriptor leaves the parent's locks, which the parent's own descriptor
+// holds as well; but it would drop the locks of this process's connections all the same.
 void Descriptor::release() {
   if (!isOpen()) return;
   const int fd = std::exchange(fd_, -1);
-  const auto held = heldFiles.empty() ? heldFiles.end() : heldFiles.find(identityOf(statusOf(fd)));
-  if (held == heldFiles.end()) {
+  std::map<FileIdentity, HeldFile>& files = heldFiles();
+  const auto held = files.empty() ? files.end() : files.find(identityOf(statusOf(fd)));
+  if (held == files.end()) {
     ::close(fd);
     return;
   }
-  struct flock everything {};
-  everything.l_type = F_UNLCK;
-  everything.l_whence = SEEK_SET;
-  ::fcntl(fd, F_OFD_SETLK, &everything);
-  held->second.parked.push_back({fd, ::fcntl(fd, F_GETFL) & O_ACCMODE});
+  if (!isInherited()) {
+    struct flock everything {};
+    everything.l_type = F_UNLCK;
+    everything.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &everything);
+  }
+  held->second.parked.push_back({fd, ::fcntl(fd, F_GETFL) & O_ACCMODE, process_});
 }
 
 Descriptor Descriptor::withBestAccess(const std::filesystem::path& path) {
@@ -137,11 +164,13 @@ int Descriptor::write(std::int64_t offset, ConstBuffer bytes) const {
 }
 
 bool Descriptor::tryLock(std::int64_t number, Lock kind) const {
+  if (isInherited()) return false;
   auto request = lockRequest(number, kind == Lock::shared ? F_RDLCK : F_WRLCK);
   return ::fcntl(fd_, F_OFD_SETLK, &request) == 0;
 }
 
 void Descriptor::unlock(std::int64_t number) const {
+  if (isInherited()) return;
   auto request = lockRequest(number, F_UNLCK);
   ::fcntl(fd_, F_OFD_SETLK, &request);
 }
@@ -151,25 +180,24 @@ bool Descriptor::isLockedByOther(std::int64_t number) const {
   return ::fcntl(fd_, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
 }
 
-ProcessLockHolder::ProcessLockHolder(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return;
-  file_ = identityOf(status);
-  ++heldFiles[*file_].holders;
+SqliteConnectionMark::SqliteConnectionMark(FileIdentity file) : file_(file) {
+  ++heldFiles()[file].connections;
 }
 
-ProcessLockHolder& ProcessLockHolder::operator=(ProcessLockHolder&& other) noexcept {
+SqliteConnectionMark& SqliteConnectionMark::operator=(SqliteConnectionMark&& other) noexcept {
   std::swap(file_, other.file_);
   return *this;
 }
 
-// With no connection left the process holds none of SQLite's locks on the file.
-ProcessLockHolder::~ProcessLockHolder() {
+// With no connection left the process holds none of SQLite's locks on the file. Closing what the
+// parent set aside leaves the parent's locks.
+SqliteConnectionMark::~SqliteConnectionMark() {
   if (!file_) return;
-  const auto held = heldFiles.find(*file_);
-  if (held == heldFiles.end() || --held->second.holders > 0) return;
+  std::map<FileIdentity, HeldFile>& files = heldFiles();
+  const auto held = files.find(*file_);
+  if (held == files.end() || --held->second.connections > 0) return;
   for (const ParkedDescriptor& parked : held->second.parked) ::close(parked.fd);
-  heldFiles.erase(held);
+  files.erase(held);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // An open file of the operating system, with the locks that the stand-in builds on it.
-// For use inside the platform only.
+// For use inside the platform only, which runs on one thread: nothing here takes a mutex.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -16,9 +18,20 @@ namespace platform {
 // and never meet the locks of SQLite.
 //
 // SQLite's locks belong to the process instead, and any close of a descriptor of the file drops
-// them. So while a SQLite connection of the process is on the file (see ProcessLockHolder), a
+// them. So while a SQLite connection of the process is on the file (see SqliteConnectionMark), a
 // descriptor that ends lets go of its own locks and stays open, set aside; a later descriptor of
 // the same file and access takes it up again, and the last connection's end closes what is left.
+// Taking one up never allows more than a fresh open would: the file must still grant the access
+// to the process as it is now.
+//
+// A child made with fork inherits its parent's descriptors, which share their locks with the
+// parent's. It neither takes nor gives back a lock through one: there `tryLock` refuses, `unlock`
+// does nothing, the end of the descriptor keeps the parent's locks, and a descriptor that the
+// parent set aside is never taken up. So a child may close what it inherited, one by one or all at
+// once, end in any way, and open files anew, whose locks are its own. Only SQLite in the child
+// counts a read lock that a connection of the parent held at the fork as the child's: until the
+// child has closed that open, its reads of the file go without SQLite's lock and its writes to it
+// are refused as locked.
 class Descriptor {
  public:
   enum class Lock { shared, exclusive };
@@ -26,7 +39,8 @@ class Descriptor {
   Descriptor() = default;
   // Not open when the system refuses; `errno` then says why.
   Descriptor(const std::filesystem::path& path, int flags);
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor(Descriptor&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), process_(other.process_) {}
   Descriptor& operator=(Descriptor&& other) noexcept;
   ~Descriptor() { release(); }
 
@@ -48,23 +62,26 @@ class Descriptor {
   bool isLockedByOther(std::int64_t number) const;
 
  private:
+  bool isInherited() const;
   void release();
 
   int fd_ = -1;
+  pid_t process_ = 0;  // that opened it
 };
 
-// Stands for a SQLite connection of the process on a file, from just after its open until just
-// after its close; while one stands for a file, none of the file's descriptors is closed.
-class ProcessLockHolder {
+// Stands for one SQLite connection of the process on a file, from just after its open until just
+// after its close: while one stands for a file, none of the file's descriptors is closed.
+class SqliteConnectionMark {
  public:
-  ProcessLockHolder() = default;
-  // Holds the file that `path` names now, if there is one.
-  explicit ProcessLockHolder(const std::filesystem::path& path);
-  ProcessLockHolder(ProcessLockHolder&& other) noexcept : file_(std::exchange(other.file_, {})) {}
-  ProcessLockHolder& operator=(ProcessLockHolder&& other) noexcept;
-  ~ProcessLockHolder();
-
   using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
+
+  SqliteConnectionMark() = default;
+  // For the very file that the connection opened, whatever its name has become meanwhile.
+  explicit SqliteConnectionMark(FileIdentity file);
+  SqliteConnectionMark(SqliteConnectionMark&& other) noexcept
+      : file_(std::exchange(other.file_, {})) {}
+  SqliteConnectionMark& operator=(SqliteConnectionMark&& other) noexcept;
+  ~SqliteConnectionMark();
 
  private:
   std::optional<FileIdentity> file_;

@@ -124,7 +124,11 @@ struct Scan {
   std::vector<B_String> askedNames{};
 };
 
-std::optional<Scan> scan;
+// Made on first use and never destroyed, like every table of the platform.
+std::optional<Scan>& scan() {
+  static auto& table = *new std::optional<Scan>;
+  return table;
+}
 
 std::vector<B_String> upperCaseNamesIn(const B_String& directory) {
   raiseInjectedFault(Call::plainFile);
@@ -151,35 +155,37 @@ std::vector<B_String> matchingFiles(const B_String& mask) {
   return sorted(std::move(names));
 }
 
-void forgetDirectoryScan() { scan.reset(); }
+void forgetDirectoryScan() { scan().reset(); }
 
 }  // namespace platform
 
 using namespace platform;
 
 B_String B_dpathEx(const B_String& mask, bool searchOption) {
-  scan.reset();
+  scan().reset();
   raiseInjectedFault(Call::plainFile);
-  scan = Scan{matchingFiles(mask)};
+  scan() = Scan{matchingFiles(mask)};
   return B_dpathEx(searchOption);
 }
 
 B_String B_dpathEx(bool /*searchOption*/) {
-  if (scan && scan->delivered < scan->names.size()) {
-    return std::move(scan->names[scan->delivered++]);
+  std::optional<Scan>& current = scan();
+  if (current && current->delivered < current->names.size()) {
+    return std::move(current->names[current->delivered++]);
   }
-  scan.reset();
+  current.reset();
   return {};
 }
 
 bool B_anyFileMatches(const B_String& mask) {
   const Mask sought(mask);
-  if (!scan) return hasMatch(upperCaseNamesIn(sought.directory()), sought);
-  if (scan->askedDirectory != sought.directory()) {
-    scan->askedNames = upperCaseNamesIn(sought.directory());
-    scan->askedDirectory = sought.directory();
+  std::optional<Scan>& current = scan();
+  if (!current) return hasMatch(upperCaseNamesIn(sought.directory()), sought);
+  if (current->askedDirectory != sought.directory()) {
+    current->askedNames = upperCaseNamesIn(sought.directory());
+    current->askedDirectory = sought.directory();
   }
-  return hasMatch(scan->askedNames, sought);
+  return hasMatch(current->askedNames, sought);
 }
 
 std::optional<FileInformation> P_getdateiinfo(const B_String& path) {

@@ -177,20 +177,24 @@ class RandomFile {
   bool claimsWriting_ = false;
 };
 
-std::map<short, RandomFile> openFiles;
+// Made on first use and never destroyed, like every table of the platform.
+std::map<short, RandomFile>& openFiles() {
+  static auto& opened = *new std::map<short, RandomFile>;
+  return opened;
+}
 
 RandomFile& fileFor(short number) {
   raiseInjectedFault(Call::plainFile);
-  const auto found = openFiles.find(number);
-  if (found == openFiles.end()) B_throw(kBadFileNumber);
+  const auto found = openFiles().find(number);
+  if (found == openFiles().end()) B_throw(kBadFileNumber);
   return found->second;
 }
 
 }  // namespace
 
-int openRandomFileCount() { return static_cast<int>(openFiles.size()); }
+int openRandomFileCount() { return static_cast<int>(openFiles().size()); }
 
-void closeAllRandomFiles() { openFiles.clear(); }
+void closeAllRandomFiles() { openFiles().clear(); }
 
 }  // namespace platform
 
@@ -199,20 +203,20 @@ using platform::openFiles;
 
 short B_freefile() {
   short number = 1;
-  while (openFiles.contains(number)) ++number;
+  while (openFiles().contains(number)) ++number;
   return number;
 }
 
 void B_open(const B_String& mode, short number, const B_String& path, int recordLength) {
   platform::raiseInjectedFault(platform::Call::plainFile);
   if (number < 1) B_throw(kBadFileNumber);
-  if (openFiles.contains(number)) B_throw(kFileAlreadyOpen);
+  if (openFiles().contains(number)) B_throw(kFileAlreadyOpen);
   if (recordLength < 1 && mode != u"I") B_throw(kBadRecordLength);
-  openFiles.try_emplace(number, platform::resolvePath(path), platform::parseMode(mode),
-                        recordLength);
+  openFiles().try_emplace(number, platform::resolvePath(path), platform::parseMode(mode),
+                          recordLength);
 }
 
-void B_close(short number) { openFiles.erase(number); }
+void B_close(short number) { openFiles().erase(number); }
 
 std::int32_t B_lof(short number) {
   return static_cast<std::int32_t>(

@@ -8,15 +8,19 @@
 namespace platform {
 namespace {
 
-std::map<std::pair<B_String, B_String>, ServiceMethod> registry;
+// Made on first use and never destroyed, like every table of the platform.
+std::map<std::pair<B_String, B_String>, ServiceMethod>& registry() {
+  static auto& table = *new std::map<std::pair<B_String, B_String>, ServiceMethod>;
+  return table;
+}
 
 }  // namespace
 
 void registerService(const B_String& module, const B_String& method, ServiceMethod implementation) {
-  registry[{module, method}] = std::move(implementation);
+  registry()[{module, method}] = std::move(implementation);
 }
 
-void forgetServices() { registry.clear(); }
+void forgetServices() { registry().clear(); }
 
 }  // namespace platform
 
@@ -24,8 +28,8 @@ ExchangeTree IQ7ForeignService::CallService(const B_String& module, const B_Stri
                                             const Z_ExchangeItemClass& request, WindowHandle parent,
                                             Z_Error& errors) {
   using namespace platform;
-  const auto found = registry.find({module, method});
-  const bool reachable = injectedStatus(Call::service) == 0 && found != registry.end();
+  const auto found = registry().find({module, method});
+  const bool reachable = injectedStatus(Call::service) == 0 && found != registry().end();
   ServiceAnswer answer =
       reachable ? found->second(request, parent)
                 : ServiceAnswer{.failure = u"Der Dienst " + module + u" antwortet nicht."};

@@ -16,7 +16,11 @@
 namespace platform {
 namespace {
 
-std::filesystem::path programDirectory;
+// Made on first use and never destroyed, like every table of the platform.
+std::filesystem::path& programDirectory() {
+  static auto& table = *new std::filesystem::path;
+  return table;
+}
 std::vector<pid_t> running;
 
 // Without this every program that has ended would stay in the process table as long as the host.
@@ -25,8 +29,8 @@ void collectEndedPrograms() {
 }
 
 bool spawn(const B_String& program, const B_String& commandLine) {
-  if (programDirectory.empty() || program.contains(u"/") || program.contains(u"\\")) return false;
-  std::string path = resolvePath(fromUtf8((programDirectory / "").native()) + program);
+  if (programDirectory().empty() || program.contains(u"/") || program.contains(u"\\")) return false;
+  std::string path = resolvePath(fromUtf8((programDirectory() / "").native()) + program);
   std::string argument = toUtf8(commandLine);
   char* const arguments[] = {path.data(), argument.empty() ? nullptr : argument.data(), nullptr};
   pid_t started = 0;
@@ -38,7 +42,7 @@ bool spawn(const B_String& program, const B_String& commandLine) {
 
 }  // namespace
 
-void setProgramDirectory(const std::filesystem::path& directory) { programDirectory = directory; }
+void setProgramDirectory(const std::filesystem::path& directory) { programDirectory() = directory; }
 
 }  // namespace platform
 

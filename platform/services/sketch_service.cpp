@@ -10,14 +10,18 @@ namespace {
 
 using platform::Sketch;
 
-std::map<B_String, Sketch> registry;
+// Made on first use and never destroyed, like every table of the platform.
+std::map<B_String, Sketch>& registry() {
+  static auto& table = *new std::map<B_String, Sketch>;
+  return table;
+}
 
 bool serviceAnswers() { return platform::injectedStatus(platform::Call::service) == 0; }
 
 const Sketch* find(const B_String& name, const B_String& types) {
   if (!serviceAnswers()) return nullptr;
-  const auto found = registry.find(name.rTrim());
-  return found != registry.end() && types.contains(found->second.type) ? &found->second : nullptr;
+  const auto found = registry().find(name.rTrim());
+  return found != registry().end() && types.contains(found->second.type) ? &found->second : nullptr;
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ bool F_skzdr_ServiceTarn_ListeSkizze(const B_Array<B_String>& codes, B_String& r
   if (!serviceAnswers()) return false;
   reply = {};
   for (const B_String& code : codes) {
-    for (const auto& [name, sketch] : registry) {
+    for (const auto& [name, sketch] : registry()) {
       if (sketch.code == code) reply += reply.empty() ? name : u"|" + name;
     }
   }
@@ -57,9 +61,9 @@ bool F_skzdr_ServiceTarn_ExistSkizze(const B_String& name, const B_String& types
 namespace platform {
 
 void registerSketch(const B_String& name, Sketch sketch) {
-  registry[name.rTrim()] = std::move(sketch);
+  registry()[name.rTrim()] = std::move(sketch);
 }
 
-void forgetSketches() { registry.clear(); }
+void forgetSketches() { registry().clear(); }
 
 }  // namespace platform

@@ -26,7 +26,13 @@ struct Texts {
   std::map<B_String, listenbeschreibung> lists;
   std::map<B_String, B_String> resources;
   std::set<B_String> missingSections;
-} texts;
+};
+
+// Made on first use and never destroyed, like every table of the platform.
+Texts& texts() {
+  static auto& table = *new Texts;
+  return table;
+}
 
 using Node = toml::node_view<const toml::node>;
 
@@ -82,14 +88,14 @@ listenbeschreibung parseList(std::string_view name, Node entry) {
 
 void add(const toml::table& file) {
   for (const auto& [name, entry] : entriesOf(file["section"])) {
-    texts.sections.insert_or_assign(fromUtf8(name), parseSection(name, Node(entry)));
+    texts().sections.insert_or_assign(fromUtf8(name), parseSection(name, Node(entry)));
   }
   for (const auto& [name, entry] : entriesOf(file["list"])) {
     const auto number = static_cast<short>(fromUtf8(name).val());
-    texts.lists.insert_or_assign(u"AUL" + B_mkiS(number), parseList(name, Node(entry)));
+    texts().lists.insert_or_assign(u"AUL" + B_mkiS(number), parseList(name, Node(entry)));
   }
   for (const auto& [name, entry] : entriesOf(file["resource"])) {
-    texts.resources[fromUtf8(name)] = fromUtf8(required<std::string>(Node(entry), name));
+    texts().resources[fromUtf8(name)] = fromUtf8(required<std::string>(Node(entry), name));
   }
 }
 
@@ -117,7 +123,7 @@ void addTexts(std::string_view toml) {
   addParsed([&] { return toml::parse(toml); });
 }
 
-void forgetTexts() { texts = {}; }
+void forgetTexts() { texts() = {}; }
 
 }  // namespace platform
 
@@ -125,9 +131,9 @@ using platform::texts;
 
 void P_fuellentext(Buffer record, const B_String& section) {
   platform::raiseInjectedFault(platform::Call::text);
-  const auto found = texts.sections.find(section);
-  if (found == texts.sections.end()) {
-    if (texts.missingSections.insert(section).second) {
+  const auto found = texts().sections.find(section);
+  if (found == texts().sections.end()) {
+    if (texts().missingSections.insert(section).second) {
       std::cerr << "missing text section \"" << platform::toUtf8(section) << "\"\n";
     }
     fillWithText(record, {});
@@ -145,15 +151,15 @@ void P_fuellentext(Buffer record, const B_String& section) {
 short P_fuellenmenu(listenbeschreibung& description, const B_String& key) {
   const short injected = platform::injectedStatus(platform::Call::text);
   if (injected != btr::kOk && injected != btr::kBufferTooShort) return injected;
-  const auto found = texts.lists.find(key);
-  if (found == texts.lists.end()) return btr::kKeyNotFound;
+  const auto found = texts().lists.find(key);
+  if (found == texts().lists.end()) return btr::kKeyNotFound;
   description = found->second;
   return injected;
 }
 
 B_String ZResource::GetTextByKey(const B_String& key, const B_String& fallback) const {
-  const auto found = texts.resources.find(key);
-  return found == texts.resources.end() ? fallback : found->second;
+  const auto found = texts().resources.find(key);
+  return found == texts().resources.end() ? fallback : found->second;
 }
 
 ZResource* ZGetResource() {

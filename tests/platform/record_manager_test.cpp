@@ -1,6 +1,13 @@
 #include "platform/records/record_manager.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
 
 #include "platform/runtime/random_files.h"
 #include "tests/support/LibraryTest.h"
@@ -36,6 +43,8 @@ struct Station {
   short openStatus;
 };
 
+enum Question { kWrites, kFindsRecord2Locked };
+
 class RecordManager : public LibraryTest {
  protected:
   RecordManager() {
@@ -47,6 +56,25 @@ class RecordManager : public LibraryTest {
     positions = givenKeyedFile("F", {"1-2 number", "3-3, duplicates"}, records);
   }
   B_String path() const { return pathOf("F") + u" "; }
+
+  // Another process, made before the test opens anything: it writes to a file as a standard tool
+  // would, without waiting, or looks for the lock on record 2.
+  std::function<bool(int question)> neighbourOn(const std::string& name) const {
+    return [this, name](int question) {
+      if (question == kFindsRecord2Locked) {
+        return Station(pathOf(name)).find(kGetEqual + kNoWaitLock, B_mkiS(2)) ==
+               1000 + kRecordLocked;
+      }
+      sqlite3* database = nullptr;
+      const bool wrote =
+          sqlite3_open_v2(fileNamed(name).c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) ==
+              SQLITE_OK &&
+          sqlite3_exec(database, "BEGIN IMMEDIATE; UPDATE record SET data = data; COMMIT", nullptr,
+                       nullptr, nullptr) == SQLITE_OK;
+      sqlite3_close(database);
+      return wrote;
+    };
+  }
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connect(const char* sql) const {
     sqlite3* database = nullptr;
@@ -223,24 +251,8 @@ int openDescriptorCount() {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
 
-// Another process that writes to the file as a standard tool would, without waiting, or looks for
-// the lock on record 2.
-enum Question { kWrites, kFindsRecord2Locked };
-
 TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
-  Neighbour neighbour([&](int question) {
-    if (question == kFindsRecord2Locked) {
-      return Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(2)) == 1000 + kRecordLocked;
-    }
-    sqlite3* database = nullptr;
-    const bool wrote =
-        sqlite3_open_v2(fileNamed("F").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_exec(database, "BEGIN IMMEDIATE; UPDATE record SET data = data; COMMIT", nullptr,
-                     nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(database);
-    return wrote;
-  });
+  Neighbour neighbour(neighbourOn("F"));
   const std::pair<const char*, std::function<void()>> otherOpens[] = {
       {"keyed", [&] { EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7); }},
       {"random", [&] {
@@ -270,6 +282,178 @@ TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
   }
   EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
   EXPECT_EQ(Station(path(), kExclusive).openStatus, kOk) << "an open lock stayed";
+}
+
+TEST_F(RecordManager, NothingThatAForkedChildDoesTakesALockFromItsParent) {
+  Neighbour neighbour(neighbourOn("F"));
+  const struct {
+    const char* name;
+    void (*work)(Station& locker);
+  } children[] = {{"closes one of two opens", [](Station& locker) { locker.run(kClose); }},
+                  {"closes all", [](Station&) { platform::closeAllKeyedFiles(); }},
+                  {"exits", [](Station&) { std::exit(EXIT_SUCCESS); }}};
+  for (const auto& child : children) {
+    Station reader(path());
+    Station locker(path());
+    readTogether(reader.block, true);
+    reader.find(kGetFirst);
+    ASSERT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    EXPECT_TRUE(ChildProcess([&] {
+                  child.work(locker);
+                  return true;
+                }).succeeded())
+        << child.name;
+    EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << child.name;
+    EXPECT_FALSE(neighbour.ask(kWrites)) << child.name << ": the reader's read lock is gone";
+    EXPECT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << child.name;
+    readTogether(reader.block, false);
+  }
+}
+
+TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
+  Station reader(path());
+  readTogether(reader.block, true);
+  reader.find(kGetFirst);
+  Station parents(path());
+  ASSERT_EQ(parents.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+  Station(path()).find(kGetFirst);  // whose descriptor is set aside
+  ChildProcess child([&] {
+    Station childs(path());
+    if (childs.find(kGetEqual + kNoWaitLock, B_mkiS(2)) != 1000 + kRecordLocked ||
+        childs.find(kGetEqual + kNoWaitLock, B_mkiS(7)) != 7) {
+      return false;
+    }
+    ChildProcess::standStill();
+    return true;
+  });
+  ASSERT_TRUE(child.standsStill());
+  EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(7)), 1000 + kRecordLocked);
+  readTogether(reader.block, false);
+}
+
+TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
+  ChildProcess child([&]() -> bool {
+    Station keyed(path());
+    B_open(u"RANDOM", 1, pathOf("F"), 8);
+    std::exit(keyed.openStatus == kOk ? EXIT_SUCCESS : EXIT_FAILURE);
+  });
+  EXPECT_TRUE(child.succeeded());
+}
+
+// Renames another file over the name that SQLite opens, right behind its open.
+struct RenameBehindTheOpen {
+  inline static sqlite3_syscall_ptr systemOpen = nullptr;
+  inline static std::filesystem::path opened;
+  inline static std::filesystem::path replacement;
+
+  static int open(const char* path, int flags, int mode) {
+    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
+    if (!replacement.empty() && std::filesystem::path(path) == opened) {
+      std::filesystem::rename(std::exchange(replacement, {}), opened);
+    }
+    return fd;
+  }
+
+  RenameBehindTheOpen(std::filesystem::path file, std::filesystem::path other) {
+    opened = std::move(file);
+    replacement = std::move(other);
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    systemOpen = vfs->xGetSystemCall(vfs, "open");
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
+  }
+  ~RenameBehindTheOpen() {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    vfs->xSetSystemCall(vfs, "open", systemOpen);
+  }
+};
+
+TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoesMeanwhile) {
+  std::filesystem::create_hard_link(fileNamed("F"), fileNamed("BACKUP"));
+  std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
+  Neighbour neighbour(neighbourOn("BACKUP"));
+  std::optional<RenameBehindTheOpen> renaming(std::in_place, fileNamed("F"), fileNamed("NEW"));
+  Station reader(path());
+  renaming.reset();
+  ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
+  readTogether(reader.block, true);
+  ASSERT_EQ(reader.find(kGetFirst), -5);
+  ASSERT_FALSE(neighbour.ask(kWrites));
+  EXPECT_EQ(Station(pathOf("BACKUP")).find(kGetFirst), -5);
+  EXPECT_FALSE(neighbour.ask(kWrites)) << "the reader's read lock is gone";
+  readTogether(reader.block, false);
+}
+
+TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
+  Station reader(path());
+  readTogether(reader.block, true);
+  reader.find(kGetFirst);
+  B_open(u"RANDOM", 1, pathOf("F"), 8);
+  B_close(1);
+  namespace fs = std::filesystem;
+  fs::permissions(fileNamed("F"), fs::perms::owner_write | fs::perms::group_write,
+                  fs::perm_options::remove);
+  // The owner of the files may write whatever their mode; the test then writes as another user.
+  fs::permissions(fileNamed("F").parent_path().parent_path(),
+                  fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+  struct AnotherUserIfRoot {
+    const uid_t previous = ::geteuid() == 0 ? ::setfsuid(65534) : ::geteuid();
+    ~AnotherUserIfRoot() { ::setfsuid(previous); }
+  };
+  const RuntimeError error = [&] {
+    const AnotherUserIfRoot user;
+    return errorOf([&] {
+      B_open(u"RANDOM", 1, pathOf("F"), 8);
+      B_putk(1, 100000, bufferOf(B_String(u"written!")));
+    });
+  }();
+  B_close(1);
+  EXPECT_EQ(error, kPermissionDenied);
+  readTogether(reader.block, false);
+}
+
+TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAgain) {
+  Neighbour neighbour(neighbourOn("F"));
+  Station file(path());
+  readTogether(file.block, true);
+  ASSERT_EQ(file.find(kGetFirst), -5);
+  file.record = entry(8, u"Zx");
+  EXPECT_EQ(file.run(kInsert), kOk);
+  file.record = entry(8, u"Zy");
+  EXPECT_EQ(file.run(kUpdate), kOk);
+  EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8);
+  EXPECT_EQ(file.run(kDelete), kOk);
+  EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound);
+  EXPECT_FALSE(neighbour.ask(kWrites));
+  readTogether(file.block, false);
+  EXPECT_TRUE(neighbour.ask(kWrites));
+}
+
+// The writer doubles record 256, which then no longer fits the reader's buffer.
+TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
+  std::array<int, 2> holding{-1, -1};
+  ASSERT_EQ(::pipe2(holding.data(), O_CLOEXEC), 0);
+  ChildProcess reader([&] {
+    Station file(path());
+    readTogether(file.block, true);
+    const char ready = 1;
+    if (file.find(kGetEqual, B_mkiS(256)) != 256 || ::write(holding[1], &ready, 1) != 1) {
+      return false;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); Clock::now() < giveUp;) {
+      if (file.find(kGetEqual, B_mkiS(256)) == 1000 + kBufferTooShort) return true;
+    }
+    return false;
+  });
+  char ready = 0;
+  ASSERT_EQ(::read(holding[0], &ready, 1), 1);
+  const auto writer = connect("SELECT 1");
+  sqlite3_busy_timeout(writer.get(), 5000);
+  EXPECT_EQ(sqlite3_exec(writer.get(), "UPDATE record SET data = data || data WHERE position = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_TRUE(reader.succeeded());
+  for (const int end : holding) ::close(end);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Other stations on the same data directory, and stations that die in the middle of their work.
 //
-// A child is a copy of the test's process and ends without running a destructor. No keyed file may
-// be open when it is made, and it must not use the test's assertions.
+// A child is a copy of the test's process and ends without running a destructor. What it may do
+// with the keyed files that are open when it is made is said in platform/runtime/Descriptor.h. It
+// must not use the test's assertions.
 #pragma once
 
 #include <sys/types.h>
