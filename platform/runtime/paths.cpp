@@ -79,7 +79,7 @@ bool isSettled(const FolderStatus& status, std::int64_t readingStart) {
 }
 
 // Where other machines change folders without the system knowing, so that it cannot tell.
-bool isNotifiedOfEveryChange(int folder) {
+bool isNotifiedOfEveryChange(const struct statfs& kind) {
   constexpr long kCifs = 0xFF534D42;
   constexpr long kSmb2 = 0xFE534D42;
   constexpr long kFuse = 0x65735546;
@@ -93,10 +93,18 @@ bool isNotifiedOfEveryChange(int folder) {
                                         AFS_SUPER_MAGIC, AFS_FS_MAGIC,    CODA_SUPER_MAGIC,
                                         NCP_SUPER_MAGIC, kCeph,           kGfs2,
                                         kOcfs2,          kLustre,         kGpfs};
+  return std::ranges::find(kSharedByMachines, static_cast<long>(kind.f_type)) ==
+         std::end(kSharedByMachines);
+}
+
+bool isNotifiedOfEveryChange(int folder) {
   struct statfs kind {};
-  return ::fstatfs(folder, &kind) == 0 &&
-         std::ranges::find(kSharedByMachines, static_cast<long>(kind.f_type)) ==
-             std::end(kSharedByMachines);
+  return ::fstatfs(folder, &kind) == 0 && isNotifiedOfEveryChange(kind);
+}
+
+bool isNotifiedOfEveryChange(const std::string& folder) {
+  struct statfs kind {};
+  return ::statfs(folder.c_str(), &kind) == 0 && isNotifiedOfEveryChange(kind);
 }
 
 struct NameHash {
@@ -316,6 +324,7 @@ class KeptFolders {
     if (!isPlain) return false;
     for (std::size_t slash = 0; slash != std::string::npos; slash = folder.find('/', slash + 1)) {
       const std::string above = slash == 0 ? "/" : folder.substr(0, slash);
+      if (!isNotifiedOfEveryChange(above)) return false;
       const int watch =
           ::inotify_add_watch(notifier_, above.c_str(), kPathChanges | IN_MASK_ADD | IN_ONLYDIR);
       if (watch < 0) return false;

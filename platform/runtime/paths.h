@@ -15,16 +15,19 @@ namespace platform {
 // matches nothing stays as written.
 //
 // The cost does not grow with the number of files beside a name, nor with the changes that this or
-// another process makes beside it, and what any process has created, renamed or deleted before the
-// call is seen by it. On local file systems the folders are followed by the system's change
-// notification, and each lookup confirms with one status of the folder that its path still names
-// the folder followed, so a rename of the folder or of any folder above it is seen at once too. On
-// network and user-space file systems, where other machines change folders without notice, and
-// where notification cannot be had, a folder's kept names are trusted only while its stamps stay
-// as they were read and lie clearly before the reading: that holds where the stamps move with each
-// change and the clock is close to the file server's.
-//
-// A child made with `fork` starts with no kept names of its own and leaves its parent's alone.
+// another process makes beside it, and whatever any process created, renamed or deleted before the
+// call is seen by it. The names of a folder are kept for many folders, up to a total of names.
+// - On a local file system the system notifies the process of every change of a kept folder, and
+//   of every rename of a folder above it. Where the folder's path is absolute and passes through no
+//   link, a status of the folder taken after the last such rename proves that the path still names
+//   it; on any other path each lookup takes one. A file system mounted over a folder of the path
+//   after it was read is not noticed.
+// - On a network file system (NFS, SMB, 9P, AFS, Ceph and the like) and one in user space (FUSE),
+//   where other machines change folders without the system's knowledge, and wherever notification
+//   cannot be had, a folder's names are kept only while its stamps stay as they were read and lay
+//   clearly before the reading. That holds where the stamps move with each change and the clock
+//   is close to the file server's.
+// A child made with `fork` starts without kept names and leaves its parent's alone.
 std::filesystem::path resolvePath(const B_String& name);
 
 struct ResolvedPath {
