@@ -104,22 +104,46 @@ void bareMissing(benchmark::State& state) {
 }
 BENCHMARK(bareMissing)->Arg(kMany);
 
-// Times a name in another case and a missing name in `folder` of the master data, each time after
-// `before`. The folders are read once first, so that the number of rounds is chosen by the
-// lookups alone.
+using Clock = std::chrono::steady_clock;
+
+// Seconds that a name in another case and a missing name take in `folder` of the master data.
+double timePair(benchmark::State& state, const B_String& folder) {
+  const B_String path = z6hi::masterDataPath(folder);
+  const Clock::time_point start = Clock::now();
+  const bool found = B_dpath(path + u"wut.dat ") == u"WUT.DAT";
+  const bool missing = B_dpath(path + u"wut.dta ").empty();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (!found || !missing) state.SkipWithError("a wrong answer");
+  return seconds;
+}
+
+// Times the pair of lookups in `folder`, each time after `before`. The folders are read once
+// first, so that the number of rounds is chosen by the lookups alone.
 void timeLookups(
     benchmark::State& state, const std::function<B_String()>& folder,
     const std::function<void()>& before = [] {}, int folders = 1) {
-  using Clock = std::chrono::steady_clock;
   for (int turn = 0; turn < folders; ++turn) B_dpath(z6hi::masterDataPath(folder() + u"wut.dat"));
   while (state.KeepRunning()) {
-    const B_String path = z6hi::masterDataPath(folder());
+    const B_String next = folder();
     before();
-    const Clock::time_point start = Clock::now();
-    const bool found = B_dpath(path + u"wut.dat ") == u"WUT.DAT";
-    const bool missing = B_dpath(path + u"wut.dta ").empty();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    if (!found || !missing) state.SkipWithError("a wrong answer");
+    state.SetIterationTime(timePair(state, next));
+  }
+}
+
+// A round of lookups goes on for a while, so that a folder that another process changes now and
+// then is changed during it; a round counts the mean time of its lookups.
+constexpr auto kRound = std::chrono::milliseconds(100);
+constexpr int kRounds = 3;
+
+void timeRoundsOfLookups(benchmark::State& state) {
+  timePair(state, {});
+  while (state.KeepRunning()) {
+    double seconds = 0;
+    int pairs = 0;
+    for (const Clock::time_point end = Clock::now() + kRound; Clock::now() < end; ++pairs) {
+      seconds += timePair(state, {});
+    }
+    state.SetIterationTime(seconds / pairs);
   }
 }
 
@@ -197,22 +221,19 @@ class BusyNeighbour {
   pid_t child_ = -1;
 };
 
-// Long enough runs for each to meet several changes of the busy folder.
-constexpr double kSeveralChanges = 0.3;
-
-void quietLookupsLong(benchmark::State& state) {
+void quietRoundsOfLookups(benchmark::State& state) {
   const Workbench workbench(folderWith(kMany));
-  timeLookups(state, [] { return B_String(); });
+  timeRoundsOfLookups(state);
 }
-BENCHMARK(quietLookupsLong)->MinTime(kSeveralChanges)->UseManualTime();
+BENCHMARK(quietRoundsOfLookups)->Iterations(kRounds)->UseManualTime();
 
 void lookupsInBusyFolder(benchmark::State& state) {
   const fs::path data = folderWith(kMany, "busy");
   const Workbench workbench(data);
   const BusyNeighbour neighbour(data / "stamm");
-  timeLookups(state, [] { return B_String(); });
+  timeRoundsOfLookups(state);
 }
-BENCHMARK(lookupsInBusyFolder)->MinTime(kSeveralChanges)->UseManualTime();
+BENCHMARK(lookupsInBusyFolder)->Iterations(kRounds)->UseManualTime();
 
 void lookupsInOneFolder(benchmark::State& state) {
   const Workbench workbench(manyFolders());
@@ -243,7 +264,7 @@ const Ratio kRatios[] = {
     {"Lookups right after a write beside them, 5,000 other files to 50", "lookupsAfterWrite/5000",
      "lookupsAfterWrite/50", 1.5},
     {"Lookups in 5,000 files that another process changes, to a quiet folder",
-     "lookupsInBusyFolder", "quietLookupsLong", 3},
+     "lookupsInBusyFolder", "quietRoundsOfLookups", 3},
     {"Lookups in 64 folders of 1,000 files in turn, to one of them", "lookupsInFoldersInTurn",
      "lookupsInOneFolder", 1.5}};
 
