@@ -78,21 +78,21 @@ bool isSettled(const FolderStatus& status, std::int64_t readingStart) {
   return isClearlyBefore(status.modified) && isClearlyBefore(status.changed);
 }
 
-// Where other machines change folders without the system knowing, so that it cannot tell.
+// False where other machines may change a folder without this system knowing: on network file
+// systems and those in user space.
 bool isNotifiedOfEveryChange(const struct statfs& kind) {
-  constexpr long kCifs = 0xFF534D42;
-  constexpr long kSmb2 = 0xFE534D42;
-  constexpr long kFuse = 0x65735546;
-  constexpr long kCeph = 0x00C36400;
-  constexpr long kGfs2 = 0x01161970;
-  constexpr long kOcfs2 = 0x7461636F;
-  constexpr long kLustre = 0x0BD00BD0;
-  constexpr long kGpfs = 0x47504653;
-  constexpr long kSharedByMachines[] = {NFS_SUPER_MAGIC, SMB_SUPER_MAGIC, kCifs,
-                                        kSmb2,           kFuse,           V9FS_MAGIC,
-                                        AFS_SUPER_MAGIC, AFS_FS_MAGIC,    CODA_SUPER_MAGIC,
-                                        NCP_SUPER_MAGIC, kCeph,           kGfs2,
-                                        kOcfs2,          kLustre,         kGpfs};
+  constexpr long kSharedByMachines[] = {
+      NFS_SUPER_MAGIC, SMB_SUPER_MAGIC,  V9FS_MAGIC,      AFS_SUPER_MAGIC,
+      AFS_FS_MAGIC,    CODA_SUPER_MAGIC, NCP_SUPER_MAGIC,
+      0xFF534D42,  // CIFS
+      0xFE534D42,  // SMB2
+      0x65735546,  // FUSE
+      0x00C36400,  // Ceph
+      0x01161970,  // GFS2
+      0x7461636F,  // OCFS2
+      0x0BD00BD0,  // Lustre
+      0x47504653,  // GPFS
+  };
   return std::ranges::find(kSharedByMachines, static_cast<long>(kind.f_type)) ==
          std::end(kSharedByMachines);
 }
