@@ -99,7 +99,10 @@ void bareMissing(benchmark::State& state) {
   const fs::path path = platform::resolvePath(z6hi::masterDataPath(u"iv691.pg1 "));
   while (state.KeepRunning()) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0) state.SkipWithError("the file is there");
+    if (fd >= 0) {
+      ::close(fd);
+      state.SkipWithError("the file is there");
+    }
   }
 }
 BENCHMARK(bareMissing)->Arg(kMany);
@@ -146,12 +149,6 @@ void timeRoundsOfLookups(benchmark::State& state) {
     state.SetIterationTime(seconds / pairs);
   }
 }
-
-void quietLookups(benchmark::State& state) {
-  const Workbench workbench(folderWith(static_cast<int>(state.range(0))));
-  timeLookups(state, [] { return B_String(); });
-}
-BENCHMARK(quietLookups)->Arg(kSome)->Arg(kMany)->UseManualTime();
 
 // Each pair of lookups follows a write transaction on the group file beside the names, which
 // creates and deletes the file's journal.
