@@ -1,6 +1,8 @@
 #include "bench/floor.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <set>
@@ -76,6 +78,10 @@ void describe(const std::filesystem::path& directory, std::string_view pair) {
   group.erase(0, group.find_first_not_of(' '));
   group.erase(group.find_last_not_of(' ') + 1);
   const std::string path = (directory / (group + "4.SH4")).native();
+  // SQLite takes several times as long as the system to find that a file is missing.
+  const int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (probe < 0) return;
+  ::close(probe);
   sqlite3* opened = nullptr;
   const int code =
       sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);

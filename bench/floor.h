@@ -35,7 +35,8 @@ class BareGroupFile {
   int groups(const std::string& system);
 
   // Every key of `system`. Each new pair of group and variant opens the group's "4.SH4" file in
-  // `directory` and reads the variant's record there. Returns the number of pairs.
+  // `directory` and reads the variant's record there; a missing file costs one failed open of the
+  // system. Returns the number of pairs.
   int pairs(const std::string& system, const std::filesystem::path& directory);
 
  private:

@@ -37,14 +37,19 @@ short statusOfFailedOpen(int systemError) {
   }
 }
 
-Descriptor claimFile(const std::filesystem::path& path, bool exclusive) {
+}  // namespace
+
+// A missing file is a common answer, which an exception would make several times as slow.
+ClaimedFile claimKeyedFile(const std::filesystem::path& path, bool exclusive) {
   Descriptor file = Descriptor::withBestAccess(path);
-  if (!file.isOpen()) fail(statusOfFailedOpen(errno));
-  if (!file.isRegularFile()) fail(btr::kNotAKeyedFile);
+  if (!file.isOpen()) return {{}, statusOfFailedOpen(errno)};
+  if (!file.isRegularFile()) return {{}, btr::kNotAKeyedFile};
   const auto kind = exclusive ? Descriptor::Lock::exclusive : Descriptor::Lock::shared;
-  if (!file.tryLock(kOpenLock, kind)) fail(btr::kIncompatibleMode);
-  return file;
+  if (!file.tryLock(kOpenLock, kind)) return {{}, btr::kIncompatibleMode};
+  return {std::move(file), btr::kOk};
 }
+
+namespace {
 
 bool isStep(short operation) {
   return operation == btr::kGetNext || operation == btr::kGetPrevious;
@@ -52,8 +57,8 @@ bool isStep(short operation) {
 
 }  // namespace
 
-Cursor::Cursor(const std::filesystem::path& path, bool exclusive)
-    : locks_(claimFile(path, exclusive)), store_(path) {}
+Cursor::Cursor(Descriptor claimed, const std::filesystem::path& path)
+    : locks_(std::move(claimed)), store_(path) {}
 
 void Cursor::find(short operation, const B_String& key, int keyNumber, bool locking) {
   if (!locking && takeReadAhead(operation, keyNumber)) return;

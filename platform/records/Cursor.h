@@ -9,10 +9,19 @@
 
 namespace platform {
 
+// The descriptor of a new open of the keyed file at `path`, holding the open's own lock; or the
+// status of the open's failure, without a descriptor. Never throws.
+struct ClaimedFile {
+  Descriptor file;
+  short status = 0;
+};
+ClaimedFile claimKeyedFile(const std::filesystem::path& path, bool exclusive);
+
 // Every member that can fail throws RecordFailure. A read that fails leaves the current record.
 class Cursor {
  public:
-  Cursor(const std::filesystem::path& path, bool exclusive);
+  // Opens the file at `path`, which `claimed` is a descriptor of.
+  Cursor(Descriptor claimed, const std::filesystem::path& path);
 
   // Runs one of the operations 5 to 13.
   void find(short operation, const B_String& key, int keyNumber, bool locking);

@@ -34,10 +34,16 @@ std::int32_t handleIn(const B_String& block) {
   return head.mark == BlockHead::kOpenMark ? head.handle : 0;
 }
 
-void open(B_String& block, const B_String& name, short mode) {
+// Only a damaged file or one of another kind is thrown as a failure.
+short open(B_String& block, const B_String& name, short mode) {
+  const ResolvedPath file = lookUpPath(name);
+  if (file.isMissing) return btr::kFileMissing;
+  ClaimedFile claimed = claimKeyedFile(file.path, mode == btr::kExclusive);
+  if (claimed.status != btr::kOk) return claimed.status;
   const BlockHead head{BlockHead::kOpenMark, ++lastHandle};
-  cursors().try_emplace(head.handle, resolvePath(name), mode == btr::kExclusive);
+  cursors().try_emplace(head.handle, std::move(claimed.file), file.path);
   block = textOf(bufferOf(head)).padded(btr::kPositionBlockLength);
+  return btr::kOk;
 }
 
 btr::Result close(B_String& block) {
@@ -111,10 +117,7 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
   if (const short status = injectedStatus(Call::keyedFile)) return {status};
   if (operation == btr::kListFiles) return listFiles(positionBlock, buffer, key);
   try {
-    if (operation == btr::kOpen) {
-      open(positionBlock, key, keyNumber);
-      return {};
-    }
+    if (operation == btr::kOpen) return {open(positionBlock, key, keyNumber)};
     const auto found = cursors().find(handleIn(positionBlock));
     if (found == cursors().end()) return {btr::kNotOpen};
     return run(found->second, operation, buffer, key, keyNumber);

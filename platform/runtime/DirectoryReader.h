@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,10 @@ class DirectoryReader {
   // A directory that cannot be read has no entries. The empty path is the current directory.
   explicit DirectoryReader(const std::filesystem::path& path)
       : directory_(::opendir(path.empty() ? "." : path.c_str()), ::closedir) {}
+  // Takes over the open directory `fd`, which it closes.
+  explicit DirectoryReader(int fd) : directory_(::fdopendir(fd), ::closedir) {
+    if (directory_ == nullptr) ::close(fd);
+  }
 
   // False when the directory cannot be read.
   bool isOpen() const { return directory_ != nullptr; }

@@ -143,6 +143,92 @@ TEST_F(Paths, WhatAnotherProcessChangesIsSeenAtOnce) {
   }
 }
 
+// Steps that a kept folder must follow: a link to it turned to another, a name lower than one
+// beside it that differs only in case, a rename of the folder above it, a new folder under the old
+// path, a rename of the folder and a move into another. A flood of changes outgrows what the system
+// keeps for the lookups to read.
+TEST_F(Paths, ChangesOfAFolderAndOfTheFoldersAboveAreSeenAtOnce) {
+  namespace fs = std::filesystem;
+  givenFile("Data/Stamm/Wut.DAT", "");
+  givenFile("Anders/wut.DAT", "");
+  fs::create_directory_symlink("Data/Stamm", fileNamed("Zeiger"));
+  const auto rename = [this](const std::string& from, const std::string& to) {
+    return [=, this] { fs::rename(fileNamed(from), fileNamed(to)); };
+  };
+  // Until the folder above is renamed, every lookup finds its folder as written.
+  const struct {
+    std::function<void()> change;
+    std::vector<std::pair<std::string, std::string>> found;  // name asked, name found
+  } steps[] = {
+      {[] {},
+       {{"Data/Stamm/wut.dat", "Wut.DAT"},
+        {"Data/Stamm/keine.dat", ""},
+        {"Zeiger/wut.dat", "Wut.DAT"}}},
+      {[this] {
+         fs::remove(fileNamed("Zeiger"));
+         fs::create_directory_symlink("Anders", fileNamed("Zeiger"));
+       },
+       {{"Zeiger/WUT.dat", "wut.DAT"}}},
+      {[this] { givenFile("Data/Stamm/WUT.DAT", ""); },
+       {{"Data/Stamm/wut.dat", "WUT.DAT"}, {"Data/Stamm/Wut.DAT", "Wut.DAT"}}},
+      {rename("Data", "Daten"), {{"Data/Stamm/wut.dat", ""}, {"Daten/Stamm/wut.dat", "WUT.DAT"}}},
+      {[this] { givenFile("Data/Stamm/Neu.dat", ""); },
+       {{"Data/Stamm/wut.dat", ""}, {"Data/Stamm/NEU.DAT", "Neu.dat"}}},
+      {rename("Daten/Stamm", "Daten/Alt"),
+       {{"Daten/Stamm/wut.dat", ""}, {"Daten/Alt/wut.dat", "WUT.DAT"}}},
+      {rename("Daten/Alt", "Data/Stamm/Unten"),
+       {{"Daten/Alt/wut.dat", ""}, {"Data/Stamm/Unten/wut.dat", "WUT.DAT"}}},
+      {[this] {
+         for (int number = 0; number < 20'000; ++number) {
+           givenFile("Data/Stamm/F" + std::to_string(number), "");
+         }
+         fs::remove(fileNamed("Data/Stamm/Neu.dat"));
+       },
+       {{"Data/Stamm/f19999", "F19999"}, {"Data/Stamm/neu.dat", ""}}},
+  };
+  std::vector<std::function<void()>> changes;
+  for (const auto& step : steps) changes.push_back(step.change);
+
+  OtherProcess other(changes);
+  for (const auto& [change, found] : steps) {
+    ASSERT_TRUE(other.takeStep());
+    for (const auto& [asked, name] : found) {
+      EXPECT_EQ(B_dpath(pathOf(asked)), fromUtf8(name)) << asked;
+    }
+  }
+  EXPECT_TRUE(other.succeeded());
+}
+
+// A child made with `fork` inherits what the parent keeps of its folders. Neither may take the
+// other's notices of changes.
+TEST_F(Paths, AChildOfForkAndItsParentEachSeeTheOthersChanges) {
+  givenFile("Data/Wut.DAT", "");
+  const auto found = [this](const std::string& name) { return B_dpath(pathOf(name)); };
+  ASSERT_EQ(found("data/wut.dat"), u"Wut.DAT");
+  enum Question { before = 1, afterParentsChange, change };
+  Neighbour child([&](int question) {
+    switch (question) {
+      case before:
+        return found("data/wut.dat") == u"Wut.DAT" && found("data/neu.dat").empty();
+      case afterParentsChange:
+        return found("data/neu.dat") == u"NEU.DAT" && found("data/wut.dat").empty();
+      default:
+        givenFile("Data/Kind.dat", "");
+        std::filesystem::remove(fileNamed("Data/NEU.DAT"));
+        return true;
+    }
+  });
+  EXPECT_TRUE(child.ask(before));
+  givenFile("Data/NEU.DAT", "");
+  std::filesystem::remove(fileNamed("Data/Wut.DAT"));
+  EXPECT_TRUE(child.ask(afterParentsChange));
+  EXPECT_EQ(found("data/neu.dat"), u"NEU.DAT");
+  EXPECT_TRUE(child.ask(change));
+  EXPECT_EQ(found("data/kind.dat"), u"Kind.dat");
+  EXPECT_EQ(found("data/neu.dat"), u"");
+  EXPECT_EQ(found("data/wut.dat"), u"");
+}
+
 TEST_F(Paths, LookupsLeaveADirectoryScanInItsOrder) {
   for (const char* name : {"B.DAT", "a.dat", "C.DAT", "b.dat", "D.DAT"}) givenFile(name, "");
   const B_String mask = pathOf("*.DAT");
