@@ -32,6 +32,9 @@ class Cursor {
   void remove();
 
   void keepReadLock(bool keep) { store_.database().keepReadLock(keep); }
+  // Whether the open's locks lie on the file that its reads reach. Another program may have renamed
+  // a file over the name between the open of the one and of the other.
+  bool locksWhereItReads() const { return locks_.file() == store_.database().file(); }
 
   const StoredRecord& current() const;
   void copyCurrentKey(B_String& key) const { keyAt(keyNumber_).copyKey(current().data, key); }

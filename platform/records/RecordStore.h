@@ -54,6 +54,7 @@ class RecordStore {
 
   const std::vector<KeyDefinition>& keys() const { return keys_; }
   Database& database() { return database_; }
+  const Database& database() const { return database_; }
 
   // Fills `records` from its front and returns how many there were. A failure behind the first
   // record only ends the batch; the next one will meet it again.

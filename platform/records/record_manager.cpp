@@ -34,16 +34,26 @@ std::int32_t handleIn(const B_String& block) {
   return head.mark == BlockHead::kOpenMark ? head.handle : 0;
 }
 
-// Only a damaged file or one of another kind is thrown as a failure.
+// Only a damaged file or one of another kind is thrown as a failure. An open whose locks and reads
+// reached two files, because the name was renamed over meanwhile, is made again on what the name
+// now stands for.
 short open(B_String& block, const B_String& name, short mode) {
   const ResolvedPath file = lookUpPath(name);
   if (file.isMissing) return btr::kFileMissing;
-  ClaimedFile claimed = claimKeyedFile(file.path, mode == btr::kExclusive);
-  if (claimed.status != btr::kOk) return claimed.status;
-  const BlockHead head{BlockHead::kOpenMark, ++lastHandle};
-  cursors().try_emplace(head.handle, std::move(claimed.file), file.path);
-  block = textOf(bufferOf(head)).padded(btr::kPositionBlockLength);
-  return btr::kOk;
+  constexpr int kTries = 3;
+  for (int tries = 0; tries < kTries; ++tries) {
+    ClaimedFile claimed = claimKeyedFile(file.path, mode == btr::kExclusive);
+    if (claimed.status != btr::kOk) return claimed.status;
+    const BlockHead head{BlockHead::kOpenMark, ++lastHandle};
+    const auto opened =
+        cursors().try_emplace(head.handle, std::move(claimed.file), file.path).first;
+    if (opened->second.locksWhereItReads()) {
+      block = textOf(bufferOf(head)).padded(btr::kPositionBlockLength);
+      return btr::kOk;
+    }
+    cursors().erase(opened);
+  }
+  return btr::kIoError;
 }
 
 btr::Result close(B_String& block) {

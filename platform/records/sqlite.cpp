@@ -77,7 +77,6 @@ void check(int code) {
 // SQLite's own system calls for files. Its unix VFS looks at every database file that it opens
 // with fstat, also when it takes up a descriptor of its own again instead of opening: that look
 // names the very file that the connection is on, whatever its name has become by then.
-using FileIdentity = SqliteConnectionMark::FileIdentity;
 using FstatCall = int (*)(int, struct stat*);
 
 FstatCall systemFstat = nullptr;

@@ -38,6 +38,8 @@ class Database {
   void keepReadLock(bool keep);
   // The number of rows that the last statement changed.
   int changes() const;
+  // The file that the connection is on, whatever its name has become.
+  FileIdentity file() const { return *mark_.file(); }
 
  private:
   friend class Statement;

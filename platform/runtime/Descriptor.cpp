@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-using FileIdentity = SqliteConnectionMark::FileIdentity;
-
 struct ParkedDescriptor {
   int fd;
   int access;
@@ -153,6 +151,8 @@ Descriptor Descriptor::withBestAccess(const std::filesystem::path& path) {
 bool Descriptor::isRegularFile() const { return S_ISREG(statusOf(fd_).st_mode); }
 
 std::int64_t Descriptor::size() const { return statusOf(fd_).st_size; }
+
+FileIdentity Descriptor::file() const { return identityOf(statusOf(fd_)); }
 
 // The kernel copies a write page by page, and honours a kill between two pages.
 int Descriptor::write(std::int64_t offset, ConstBuffer bytes) const {

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
+
 // Locks are advisory and belong to the descriptor, so they hold between processes and within one,
 // and they end with the descriptor or its process. Each has a number; they lie far beyond any data
 // and never meet the locks of SQLite.
@@ -50,6 +52,7 @@ class Descriptor {
   bool isOpen() const { return fd_ >= 0; }
   bool isRegularFile() const;
   std::int64_t size() const;
+  FileIdentity file() const;
   int fd() const { return fd_; }
 
   // Writes through to the disk, and returns the system's error or 0. Killing the process does not
@@ -73,8 +76,6 @@ class Descriptor {
 // after its close: while one stands for a file, none of the file's descriptors is closed.
 class SqliteConnectionMark {
  public:
-  using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
-
   SqliteConnectionMark() = default;
   // For the very file that the connection opened, whatever its name has become meanwhile.
   explicit SqliteConnectionMark(FileIdentity file);
@@ -82,6 +83,8 @@ class SqliteConnectionMark {
       : file_(std::exchange(other.file_, {})) {}
   SqliteConnectionMark& operator=(SqliteConnectionMark&& other) noexcept;
   ~SqliteConnectionMark();
+
+  const std::optional<FileIdentity>& file() const { return file_; }
 
  private:
   std::optional<FileIdentity> file_;

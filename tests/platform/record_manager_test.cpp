@@ -383,6 +383,44 @@ TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoes
   readTogether(reader.block, false);
 }
 
+// Renames another file over the name that SQLite is about to open, after the open's own lock.
+struct RenameBeforeTheOpen {
+  inline static sqlite3_syscall_ptr systemOpen = nullptr;
+  inline static std::filesystem::path opened;
+  inline static std::filesystem::path replacement;
+
+  static int open(const char* path, int flags, int mode) {
+    if (!replacement.empty() && std::filesystem::path(path) == opened) {
+      std::filesystem::rename(std::exchange(replacement, {}), opened);
+    }
+    return reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
+  }
+
+  RenameBeforeTheOpen(std::filesystem::path file, std::filesystem::path other) {
+    opened = std::move(file);
+    replacement = std::move(other);
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    systemOpen = vfs->xGetSystemCall(vfs, "open");
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
+  }
+  ~RenameBeforeTheOpen() {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    vfs->xSetSystemCall(vfs, "open", systemOpen);
+  }
+};
+
+TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
+  std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
+  Neighbour neighbour(neighbourOn("F"));
+  std::optional<RenameBeforeTheOpen> renaming(std::in_place, fileNamed("F"), fileNamed("NEW"));
+  Station station(path());
+  renaming.reset();
+  ASSERT_EQ(station.openStatus, kOk);
+  ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
+  EXPECT_EQ(station.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+  EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << "the lock lies on the file renamed away";
+}
+
 TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   Station reader(path());
   readTogether(reader.block, true);
