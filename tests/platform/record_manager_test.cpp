@@ -340,28 +340,36 @@ TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
   EXPECT_TRUE(child.succeeded());
 }
 
-// Renames another file over the name that SQLite opens, right behind its open.
-struct RenameBehindTheOpen {
+// Renames another file over the name that SQLite opens, right before or right behind its open.
+struct RenameAtTheOpen {
+  enum When { before, behind };
   inline static sqlite3_syscall_ptr systemOpen = nullptr;
   inline static std::filesystem::path opened;
   inline static std::filesystem::path replacement;
+  inline static When when = behind;
 
-  static int open(const char* path, int flags, int mode) {
-    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
-    if (!replacement.empty() && std::filesystem::path(path) == opened) {
+  static void renameIfOpening(const char* path, When now) {
+    if (now == when && !replacement.empty() && std::filesystem::path(path) == opened) {
       std::filesystem::rename(std::exchange(replacement, {}), opened);
     }
+  }
+
+  static int open(const char* path, int flags, int mode) {
+    renameIfOpening(path, before);
+    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
+    renameIfOpening(path, behind);
     return fd;
   }
 
-  RenameBehindTheOpen(std::filesystem::path file, std::filesystem::path other) {
+  RenameAtTheOpen(When moment, std::filesystem::path file, std::filesystem::path other) {
+    when = moment;
     opened = std::move(file);
     replacement = std::move(other);
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     systemOpen = vfs->xGetSystemCall(vfs, "open");
     vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
   }
-  ~RenameBehindTheOpen() {
+  ~RenameAtTheOpen() {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     vfs->xSetSystemCall(vfs, "open", systemOpen);
   }
@@ -371,7 +379,8 @@ TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoes
   std::filesystem::create_hard_link(fileNamed("F"), fileNamed("BACKUP"));
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("BACKUP"));
-  std::optional<RenameBehindTheOpen> renaming(std::in_place, fileNamed("F"), fileNamed("NEW"));
+  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::behind, fileNamed("F"),
+                                          fileNamed("NEW"));
   Station reader(path());
   renaming.reset();
   ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
@@ -383,36 +392,12 @@ TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoes
   readTogether(reader.block, false);
 }
 
-// Renames another file over the name that SQLite is about to open, after the open's own lock.
-struct RenameBeforeTheOpen {
-  inline static sqlite3_syscall_ptr systemOpen = nullptr;
-  inline static std::filesystem::path opened;
-  inline static std::filesystem::path replacement;
-
-  static int open(const char* path, int flags, int mode) {
-    if (!replacement.empty() && std::filesystem::path(path) == opened) {
-      std::filesystem::rename(std::exchange(replacement, {}), opened);
-    }
-    return reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
-  }
-
-  RenameBeforeTheOpen(std::filesystem::path file, std::filesystem::path other) {
-    opened = std::move(file);
-    replacement = std::move(other);
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    systemOpen = vfs->xGetSystemCall(vfs, "open");
-    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
-  }
-  ~RenameBeforeTheOpen() {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    vfs->xSetSystemCall(vfs, "open", systemOpen);
-  }
-};
-
 TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("F"));
-  std::optional<RenameBeforeTheOpen> renaming(std::in_place, fileNamed("F"), fileNamed("NEW"));
+  // The open's own lock is taken before SQLite opens.
+  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::before, fileNamed("F"),
+                                          fileNamed("NEW"));
   Station station(path());
   renaming.reset();
   ASSERT_EQ(station.openStatus, kOk);
