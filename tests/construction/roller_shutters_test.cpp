@@ -20,6 +20,12 @@ class RollerShutters : public LibraryTest {
   void addItems(const B_String& kind, int count) {
     for (int i = 1; i <= count; ++i) add(kind + numbered(u"C", i));
   }
+  // Kind AK on two pages, the second with one record, between a kind before it and a page of AP.
+  void givenTwoPagesOfAK() {
+    add(u"AEXXX");
+    addItems(u"AK", 16);
+    addItems(u"AP", 15);
+  }
   void writeFile() { givenKeyedFile("ROLLADEN.DAT", {"1-24"}, records); }
 
   void deleteRecord(const B_String& recordKey) {
@@ -191,9 +197,7 @@ TEST_F(RollerShutters, PagesStayInTheirKindWhenItsFirstAndLastRecordAreDeleted) 
 }
 
 TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList) {
-  add(u"AEXXX");
-  addItems(u"AK", 16);
-  addItems(u"AP", 15);
+  givenTwoPagesOfAK();
   for (const PagedList& list : pagedLists()) {
     writeFile();
     const auto lastPage = barOfOnePage(list, u"AP");
@@ -216,9 +220,7 @@ TEST_F(RollerShutters, PagingOnPastADeletedLastRecordKeepsThePageAndEndsTheList)
 }
 
 TEST_F(RollerShutters, AKindThatIsDeletedBehindThePageIsNotPagedBackTo) {
-  add(u"AEXXX");
-  addItems(u"AK", 16);
-  addItems(u"AP", 15);
+  givenTwoPagesOfAK();
   for (const PagedList& list : pagedLists()) {
     writeFile();
     const auto onePage = barOfOnePage(list, u"AP");
