@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "basis/B_String.h"
 
@@ -14,20 +16,25 @@ namespace platform {
 // and each component matches without regard to case, an exact match first. A component that
 // matches nothing stays as written.
 //
-// The cost does not grow with the number of files beside a name, nor with the changes that this or
-// another process makes beside it, and whatever any process created, renamed or deleted before the
-// call is seen by it. The names of a folder are kept for many folders, up to a total of names.
-// - On a local file system the system notifies the process of every change of a kept folder, and
-//   of every rename of a folder above it. Where the folder's path is absolute and passes through no
-//   link, a status of the folder taken after the last such rename proves that the path still names
-//   it; on any other path each lookup takes one. A file system mounted over a folder of the path
-//   after it was read is not noticed.
-// - On a network file system (NFS, SMB, 9P, AFS, Ceph and the like) and one in user space (FUSE),
-//   where other machines change folders without the system's knowledge, and wherever notification
-//   cannot be had, a folder's names are kept only while its stamps stay as they were read and lay
-//   clearly before the reading. That holds where the stamps move with each change and the clock
-//   is close to the file server's.
-// A child made with `fork` starts without kept names and leaves its parent's alone.
+// The answer is what the file system holds at the call: whatever any process created, renamed,
+// exchanged or deleted before it, and every rename, link, mount or unmount above the folder. The
+// cost does not grow with the number of files beside a name, nor with the changes that this or
+// another process makes beside it.
+// - The names of up to 1,000 folders, and 200,000 names in all, are kept. Each lookup proves that
+//   the path still names the kept folder by one status of it (`stat`). On a file system known to
+//   be local (ext2/3/4, XFS, Btrfs, tmpfs, F2FS, overlay, ZFS, FAT, exFAT and the like) the system
+//   notifies the process of every change of a kept folder (inotify), and the names follow the
+//   notices; a removal is confirmed with the system when the folder is next looked up, since an
+//   exchange of two names is noticed as two removals.
+// - On every other file system, network ones (NFS, SMB, 9P, ...) and those in user space (FUSE)
+//   among them, other machines change folders without the system's knowledge. There, and
+//   wherever notification cannot be had, a folder's names are kept only while its stamps stay as
+//   they were read and lay clearly before the reading. That holds where the stamps move with each
+//   change and the clock is close to the file server's.
+// - Past those bounds a lookup costs about what reading the folder costs; a kept name costs some
+//   tens of bytes.
+// A child made with `fork` starts without kept names and leaves its parent's notifier alone: it
+// neither reads nor closes it.
 std::filesystem::path resolvePath(const B_String& name);
 
 struct ResolvedPath {
@@ -40,5 +47,9 @@ struct ResolvedPath {
 // resolvePath, and whether the file is known to be missing, which then costs little more than the
 // system's own failed open.
 ResolvedPath lookUpPath(const B_String& name);
+
+// For tests: each invariant of the kept folders that does not hold now, checked against the file
+// system itself; empty when all hold.
+std::vector<std::string> keptFolderFaults();
 
 }  // namespace platform

@@ -48,54 +48,6 @@ TEST_F(Paths, MatchWithoutRegardToCaseButExactlyFirst) {
   EXPECT_EQ(B_dpath(area + fromUtf8("Tür/WUT.DAT") + B_Chr(0) + u"x"), u"");
 }
 
-// Another process that changes files, one step each time it is told, and answers when it is done.
-class OtherProcess {
- public:
-  explicit OtherProcess(const std::vector<std::function<void()>>& steps)
-      : child_([&] { return takeSteps(steps); }) {
-    ::close(orders_[0]);
-    ::close(answers_[1]);
-  }
-  ~OtherProcess() {
-    ::close(orders_[1]);
-    ::close(answers_[0]);
-  }
-
-  // Returns once the next step's system call has returned; false when the step failed.
-  bool takeStep() {
-    char signal = 's';
-    return ::write(orders_[1], &signal, 1) == 1 && ::read(answers_[0], &signal, 1) == 1;
-  }
-  bool succeeded() {
-    ::close(orders_[1]);
-    orders_[1] = -1;
-    return child_.succeeded();
-  }
-
- private:
-  static std::array<int, 2> newPipe() {
-    std::array<int, 2> ends{-1, -1};
-    if (::pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
-    return ends;
-  }
-
-  bool takeSteps(const std::vector<std::function<void()>>& steps) const {
-    ::close(orders_[1]);
-    ::close(answers_[0]);
-    char signal = 0;
-    for (const std::function<void()>& step : steps) {
-      if (::read(orders_[0], &signal, 1) != 1) return false;
-      step();
-      if (::write(answers_[1], &signal, 1) != 1) return false;
-    }
-    return ::read(orders_[0], &signal, 1) == 0;
-  }
-
-  std::array<int, 2> orders_ = newPipe();
-  std::array<int, 2> answers_ = newPipe();
-  ChildProcess child_;
-};
-
 // In the first round each step follows the lookups before it at once, within the clock tick of
 // their reading if it can. In the second the folders have stood still before each step, long enough
 // for a reading of them to be kept, so that the step must be noticed in the folders' status.

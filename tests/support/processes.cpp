@@ -172,4 +172,48 @@ bool runKilledAt(int moment, const std::function<void()>& work) {
   return false;
 }
 
+namespace {
+
+std::array<int, 2> newPipe() {
+  std::array<int, 2> ends{-1, -1};
+  if (::pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+  return ends;
+}
+
+}  // namespace
+
+OtherProcess::OtherProcess(const std::vector<std::function<void()>>& steps)
+    : orders_(newPipe()), answers_(newPipe()), child_([&] { return takeSteps(steps); }) {
+  ::close(orders_[0]);
+  ::close(answers_[1]);
+}
+
+OtherProcess::~OtherProcess() {
+  ::close(orders_[1]);
+  ::close(answers_[0]);
+}
+
+bool OtherProcess::takeStep() {
+  char signal = 's';
+  return ::write(orders_[1], &signal, 1) == 1 && ::read(answers_[0], &signal, 1) == 1;
+}
+
+bool OtherProcess::succeeded() {
+  ::close(orders_[1]);
+  orders_[1] = -1;
+  return child_.succeeded();
+}
+
+bool OtherProcess::takeSteps(const std::vector<std::function<void()>>& steps) const {
+  ::close(orders_[1]);
+  ::close(answers_[0]);
+  char signal = 0;
+  for (const std::function<void()>& step : steps) {
+    if (::read(orders_[0], &signal, 1) != 1) return false;
+    step();
+    if (::write(answers_[1], &signal, 1) != 1) return false;
+  }
+  return ::read(orders_[0], &signal, 1) == 0;
+}
+
 }  // namespace z6hi

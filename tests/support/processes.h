@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace z6hi {
 
@@ -57,6 +58,27 @@ class Neighbour {
 
   Pipe questions_;
   Pipe answers_;
+  ChildProcess child_;
+};
+
+// Another process that changes files, one step each time it is told, and answers when it is done.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::vector<std::function<void()>>& steps);
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  ~OtherProcess();
+
+  // Returns once the next step's system call has returned; false when the step failed.
+  bool takeStep();
+  // Waits for the end of the steps. False when one failed, raised or crashed.
+  bool succeeded();
+
+ private:
+  bool takeSteps(const std::vector<std::function<void()>>& steps) const;
+
+  std::array<int, 2> orders_;
+  std::array<int, 2> answers_;
   ChildProcess child_;
 };
 

@@ -1,0 +1,423 @@
+#include "platform/runtime/KeptFolders.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+#include <set>
+
+namespace platform {
+namespace {
+
+std::int64_t nanosecondsOf(const timespec& time) {
+  constexpr std::int64_t kPerSecond = 1'000'000'000;
+  return static_cast<std::int64_t>(time.tv_sec) * kPerSecond + time.tv_nsec;
+}
+
+std::int64_t now() {
+  timespec time{};
+  ::clock_gettime(CLOCK_REALTIME, &time);
+  return nanosecondsOf(time);
+}
+
+// The file system stamps a change with the time of the last clock tick, and some in whole seconds,
+// so a change made just after a reading can leave the stamps as the reading saw them. A reading is
+// therefore trusted only when each stamp lies clearly before its start.
+bool isSettled(const FolderStatus& status, std::int64_t readingStart) {
+  constexpr std::int64_t kPerSecond = 1'000'000'000;
+  constexpr std::int64_t kOneTickAtMost = kPerSecond / 10;
+  constexpr std::int64_t kTwoSeconds = 2 * kPerSecond;
+  const auto isClearlyBefore = [&](std::int64_t stamp) {
+    const bool inWholeSeconds = stamp % kPerSecond == 0;
+    return stamp < readingStart - kOneTickAtMost - (inWholeSeconds ? kTwoSeconds : 0);
+  };
+  return isClearlyBefore(status.modified) && isClearlyBefore(status.changed);
+}
+
+// Whether the system hears of every change of the open folder `fd` (`fstatfs`): only on file
+// systems known to be local. On any other, other machines may change a folder without this
+// system's knowledge.
+bool isKnownLocal(int fd) {
+  constexpr unsigned long kLocal[] = {
+      EXT4_SUPER_MAGIC,  // and ext2, ext3
+      XFS_SUPER_MAGIC,
+      BTRFS_SUPER_MAGIC,
+      TMPFS_MAGIC,
+      RAMFS_MAGIC,
+      F2FS_SUPER_MAGIC,
+      OVERLAYFS_SUPER_MAGIC,
+      MSDOS_SUPER_MAGIC,
+      EXFAT_SUPER_MAGIC,
+      REISERFS_SUPER_MAGIC,
+      NILFS_SUPER_MAGIC,
+      SQUASHFS_MAGIC,
+      ISOFS_SUPER_MAGIC,
+      EROFS_SUPER_MAGIC_V1,
+      UDF_SUPER_MAGIC,
+      0x2FC12FC1,  // ZFS
+      0x3153464A,  // JFS
+      0x482B,      // HFS+
+      0x7366746E,  // NTFS
+      0xCA451A4E,  // bcachefs
+  };
+  struct statfs kind {};
+  return ::fstatfs(fd, &kind) == 0 &&
+         std::ranges::find(kLocal, static_cast<unsigned long>(kind.f_type)) != std::end(kLocal);
+}
+
+std::string joined(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path += name;
+}
+
+const char* pathOf(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
+// Whether the system knows nothing of the entry `name` of the folder that `folder` names
+// (`fstatat`). Any other failure says nothing of the name.
+bool isGone(int folder, const char* name) {
+  struct stat status {};
+  return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 &&
+         (errno == ENOENT || errno == ENOTDIR);
+}
+
+// Calls `take` with each name of the open folder `fd` but "." and "..", as `getdents64` gives them.
+// False when the folder could not be read to its end.
+template <class Take>
+bool forEachName(int fd, Take&& take) {
+  alignas(dirent64) static char buffer[32 * 1024];
+  for (;;) {
+    const ssize_t length = ::getdents64(fd, buffer, sizeof buffer);
+    if (length < 0 && errno == EINTR) continue;
+    if (length <= 0) return length == 0;
+    for (ssize_t at = 0; at < length;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const std::string_view name(entry->d_name);
+      if (name != "." && name != "..") take(name);
+    }
+  }
+}
+
+class OpenFolder {
+ public:
+  explicit OpenFolder(const std::string& folder)
+      : fd_(::open(pathOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+ResolvedPath answer(const std::string& folder, std::string_view name, std::string_view stored) {
+  if (stored.empty()) return {joined(folder, name), true};
+  return {joined(folder, stored)};
+}
+
+}  // namespace
+
+FolderStatus::FolderStatus(const struct stat& status)
+    : device(status.st_dev),
+      inode(status.st_ino),
+      modified(nanosecondsOf(status.st_mtim)),
+      changed(nanosecondsOf(status.st_ctim)) {}
+
+void KeptFolders::Ghosts::remember(std::string_view path) {
+  const std::size_t hash = NameHash{}(path);
+  tags_[hash % tags_.size()] = static_cast<std::uint32_t>(hash >> 32) | 1;
+}
+
+bool KeptFolders::Ghosts::holds(std::string_view path) const {
+  const std::size_t hash = NameHash{}(path);
+  return tags_[hash % tags_.size()] == (static_cast<std::uint32_t>(hash >> 32) | 1);
+}
+
+KeptFolders& KeptFolders::ofThisProcess() {
+  static KeptFolders* const kept = new KeptFolders;
+  if (kept->owner_ != ::getpid()) {
+    kept->forgetAll();
+    kept->owner_ = ::getpid();
+  }
+  return *kept;
+}
+
+// A folder that is not kept, or no longer current, is opened and read; a large one is first asked
+// for the exact name, which costs less than reading it.
+std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::string_view name) {
+  if (KeptFolder* kept = current(folder)) {
+    return answer(folder, name, kept->names.match(name));
+  }
+  constexpr off_t kLargeFolder = 16 * 1024;
+  const std::int64_t readingStart = now();
+  const OpenFolder opened(folder);
+  struct stat status {};
+  if (opened.fd() < 0 || ::fstat(opened.fd(), &status) != 0) {
+    // A folder that may not be read may still be passed through.
+    if (errno == EACCES) return ResolvedPath{joined(folder, name)};
+    return std::nullopt;
+  }
+  if (status.st_size > kLargeFolder && !isGone(opened.fd(), std::string(name).c_str())) {
+    return ResolvedPath{joined(folder, name)};
+  }
+  return read(opened.fd(), folder, name, status, readingStart);
+}
+
+KeptFolder* KeptFolders::current(const std::string& folder) {
+  if (!byPath_.contains(folder)) return nullptr;
+  struct stat now {};
+  const bool isFolder = ::stat(pathOf(folder), &now) == 0 && S_ISDIR(now.st_mode);
+  takeNotices();
+  const auto found = byPath_.find(folder);
+  if (found == byPath_.end()) return nullptr;
+  const Entry entry = found->second;
+  const bool isCurrent =
+      isFolder && (entry->watch >= 0 ? entry->status.isSameFolder(FolderStatus(now))
+                                     : entry->isTrusted && entry->status == FolderStatus(now));
+  if (!isCurrent) {
+    drop(entry);
+    return nullptr;
+  }
+  if (!entry->doubtful.empty() && !settleDoubts(*entry, folder)) {
+    drop(entry);
+    return nullptr;
+  }
+  recent_.splice(recent_.begin(), recent_, entry);
+  return &*entry;
+}
+
+bool KeptFolders::admits(const std::string& folder) {
+  if (recent_.size() < kMostFolders && names_ < kMostNames) return true;
+  // A folder not seen lately means that the work has moved on.
+  if (!ghosts_.holds(folder)) return true;
+  return ++ghostsAsked_ % kGhostAdmission == 0;
+}
+
+// The names read come after the watch, so that every change made while they are read comes as a
+// notice behind them, which corrects them.
+std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
+                                              std::string_view name, const struct stat& opened,
+                                              std::int64_t readingStart) {
+  if (!admits(folder)) {
+    std::string exact;
+    std::string lowest;
+    const bool isRead = forEachName(fd, [&](std::string_view stored) {
+      if (stored == name) {
+        exact = stored;
+      } else if (haveSameUpperCase(stored, name) && (lowest.empty() || stored < lowest)) {
+        lowest = stored;
+      }
+    });
+    if (!isRead) return ResolvedPath{joined(folder, name)};
+    return answer(folder, name, exact.empty() ? lowest : exact);
+  }
+  takeNotices();
+  KeptFolder fresh{.paths = {folder},
+                   .status = FolderStatus(opened),
+                   .watch = isKnownLocal(fd) ? notices_.watch(fd) : -1,
+                   .isTrusted = false,
+                   .doubtful = {},
+                   .names = {}};
+  if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
+    // Another path names the same folder, whose names are current.
+    same->second->paths.push_back(folder);
+    byPath_.emplace(folder, same->second);
+    recent_.splice(recent_.begin(), recent_, same->second);
+    return answer(folder, name, same->second->names.match(name));
+  }
+  fresh.isTrusted = fresh.watch >= 0 || isSettled(fresh.status, readingStart);
+  if (!forEachName(fd, [&](std::string_view stored) { fresh.names.add(stored); })) {
+    notices_.unwatch(fresh.watch);
+    return ResolvedPath{joined(folder, name)};
+  }
+  fresh.names.shrinkToFit();
+  names_ += fresh.names.size();
+  recent_.push_front(std::move(fresh));
+  byPath_.emplace(folder, recent_.begin());
+  if (recent_.front().watch >= 0) byWatch_.emplace(recent_.front().watch, recent_.begin());
+  keepWithinBound();
+  return answer(folder, name, recent_.front().names.match(name));
+}
+
+void KeptFolders::takeNotices() {
+  notices_.drain([this](const ChangeNotices::Notice& notice) { apply(notice); });
+  if (names_ > kMostNames) keepWithinBound();
+}
+
+void KeptFolders::apply(const ChangeNotices::Notice& notice) {
+  if (notice.kind == ChangeNotices::Notice::overflow) {
+    for (auto entry = recent_.begin(); entry != recent_.end();) {
+      const Entry next = std::next(entry);
+      if (entry->watch >= 0) drop(entry);
+      entry = next;
+    }
+    return;
+  }
+  const auto found = byWatch_.find(notice.watch);
+  if (found == byWatch_.end()) return;
+  const Entry entry = found->second;
+  KeptFolder& kept = *entry;
+  switch (notice.kind) {
+    case ChangeNotices::Notice::gone:
+      drop(entry);
+      return;
+    case ChangeNotices::Notice::added:
+      names_ -= kept.names.size();
+      kept.names.add(notice.name);
+      names_ += kept.names.size();
+      std::erase(kept.doubtful, notice.name);
+      return;
+    default:
+      if (!kept.names.contains(notice.name) ||
+          std::ranges::find(kept.doubtful, notice.name) != kept.doubtful.end()) {
+        return;
+      }
+      kept.doubtful.emplace_back(notice.name);
+      if (kept.doubtful.size() >= kMostDoubtful && !settleDoubts(kept, kept.paths.front())) {
+        drop(entry);
+      }
+  }
+}
+
+// Through the open folder, the answers are of the kept one or of none.
+bool KeptFolders::settleDoubts(KeptFolder& kept, const std::string& folder) {
+  const OpenFolder opened(folder);
+  struct stat status {};
+  if (opened.fd() < 0 || ::fstat(opened.fd(), &status) != 0 ||
+      !FolderStatus(status).isSameFolder(kept.status)) {
+    return false;
+  }
+  names_ -= kept.names.size();
+  for (const std::string& name : kept.doubtful) {
+    if (isGone(opened.fd(), name.c_str())) kept.names.remove(name);
+  }
+  names_ += kept.names.size();
+  kept.doubtful.clear();
+  return true;
+}
+
+void KeptFolders::drop(Entry entry) {
+  if (entry->watch >= 0) {
+    notices_.unwatch(entry->watch);
+    byWatch_.erase(entry->watch);
+  }
+  for (const std::string& path : entry->paths) byPath_.erase(path);
+  names_ -= entry->names.size();
+  recent_.erase(entry);
+}
+
+void KeptFolders::keepWithinBound() {
+  while (recent_.size() > 1 && (names_ > kMostNames || recent_.size() > kMostFolders)) {
+    const Entry last = std::prev(recent_.end());
+    for (const std::string& path : last->paths) ghosts_.remember(path);
+    drop(last);
+  }
+}
+
+// In a child made with `fork`: what the parent kept, without its notifier.
+void KeptFolders::forgetAll() {
+  notices_.forgetInherited();
+  recent_.clear();
+  byPath_.clear();
+  byWatch_.clear();
+  names_ = 0;
+}
+
+// Other processes change folders while they are checked, so the names on disk are compared with
+// what was kept before they were read and with what is kept after the notices that came meanwhile:
+// a name on disk must be kept after them, and a name kept before that is not on disk must be gone
+// or doubtful after them.
+std::vector<std::string> KeptFolders::faults() {
+  std::vector<std::string> faults;
+  const auto fault = [&](const std::string& folder, const std::string& what) {
+    faults.push_back(folder + ": " + what);
+  };
+  std::vector<std::string> firstPaths;
+  for (const KeptFolder& kept : recent_) firstPaths.push_back(kept.paths.front());
+  for (const std::string& path : firstPaths) {
+    takeNotices();
+    const auto before = byPath_.find(path);
+    if (before == byPath_.end()) continue;
+    std::set<std::string> keptBefore;
+    for (std::string& name : before->second->names.names()) {
+      if (std::ranges::find(before->second->doubtful, name) == before->second->doubtful.end()) {
+        keptBefore.insert(std::move(name));
+      }
+    }
+    const FolderStatus status = before->second->status;
+    const bool byStamps = before->second->watch < 0;
+    const OpenFolder opened(path);
+    struct stat now {};
+    if (opened.fd() < 0 || ::fstat(opened.fd(), &now) != 0 ||
+        !FolderStatus(now).isSameFolder(status) || (byStamps && FolderStatus(now) != status)) {
+      continue;  // no longer what its path names, or changed: the next lookup drops it
+    }
+    std::set<std::string> onDisk;
+    forEachName(opened.fd(), [&](std::string_view name) { onDisk.emplace(name); });
+    takeNotices();
+    const auto after = byPath_.find(path);
+    if (after == byPath_.end()) continue;
+    const KeptFolder& kept = *after->second;
+    const auto isKept = [&](const std::string& name) { return kept.names.contains(name); };
+    const auto isDoubtful = [&](const std::string& name) {
+      return std::ranges::find(kept.doubtful, name) != kept.doubtful.end();
+    };
+    for (const std::string& name : onDisk) {
+      if (!isKept(name)) fault(path, "misses " + name);
+    }
+    for (const std::string& name : keptBefore) {
+      if (!onDisk.contains(name) && isKept(name) && !isDoubtful(name)) {
+        fault(path, "holds " + name + ", which is gone");
+      }
+    }
+  }
+
+  std::size_t names = 0;
+  std::size_t paths = 0;
+  std::size_t watches = 0;
+  for (auto entry = recent_.begin(); entry != recent_.end(); ++entry) {
+    const std::string& first = entry->paths.front();
+    names += entry->names.size();
+    paths += entry->paths.size();
+    for (const std::string& path : entry->paths) {
+      const auto found = byPath_.find(path);
+      if (found == byPath_.end() || found->second != entry) fault(path, "not under its path");
+    }
+    if (entry->watch >= 0) {
+      ++watches;
+      const auto found = byWatch_.find(entry->watch);
+      if (found == byWatch_.end() || found->second != entry) fault(first, "not under its watch");
+    }
+    if (entry->doubtful.size() >= kMostDoubtful) fault(first, "too many doubtful names");
+  }
+  if (names != names_) {
+    fault("", "counts " + std::to_string(names_) + " names of " + std::to_string(names));
+  }
+  if (paths != byPath_.size()) fault("", "more paths than folders have");
+  if (watches != byWatch_.size()) fault("", "more watches than folders have");
+  if (recent_.size() > kMostFolders || (names_ > kMostNames && recent_.size() > 1)) {
+    fault("", "beyond its bounds");
+  }
+  if (notices_.descriptor() >= 0) {
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(notices_.descriptor()));
+    std::size_t held = 0;
+    for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
+    if (held != watches) {
+      fault("", "the system holds " + std::to_string(held) + " watches for " +
+                    std::to_string(watches) + " folders");
+    }
+  }
+  return faults;
+}
+
+}  // namespace platform

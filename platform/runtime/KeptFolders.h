@@ -1,0 +1,138 @@
+// The names of many folders, kept for lookups. For use inside the platform only, which runs on one
+// thread: nothing here takes a mutex.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/ChangeNotices.h"
+#include "platform/runtime/FolderNames.h"
+#include "platform/runtime/paths.h"
+
+namespace platform {
+
+// What changes when an entry of a folder is created, renamed or deleted, and what tells one folder
+// from another (`st_dev`, `st_ino`, `st_mtim`, `st_ctim`).
+struct FolderStatus {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  std::int64_t changed = 0;
+
+  FolderStatus() = default;
+  explicit FolderStatus(const struct stat& status);
+
+  bool isSameFolder(const FolderStatus& other) const {
+    return device == other.device && inode == other.inode;
+  }
+  bool operator==(const FolderStatus&) const = default;
+};
+
+// One kept folder.
+struct KeptFolder {
+  std::vector<std::string> paths;  // that named the folder when they were last asked about
+  FolderStatus status;             // at the reading
+  int watch = -1;                  // of the change notices; -1 for a folder kept by its stamps
+  bool isTrusted = false;  // for one kept by its stamps: they lay clearly before the reading
+  // Names whose removal was noticed and that are still among the names, since another change may
+  // have brought them back: an exchange of two names is noticed as two renames away and two back.
+  std::vector<std::string> doubtful;
+  FolderNames names;
+};
+
+// The kept folders of the process.
+//
+// A lookup first takes a status of the folder's path (`stat`), then the notices queued since the
+// last lookup, and answers from the kept names where the path still names the kept folder: the same
+// device and inode for a folder kept by notices, the same stamps besides for one kept by stamps.
+// The status sees what the path names at the call, through every rename, link, mount or unmount
+// above the folder. It is taken before the notices because a watched folder that is deleted and
+// freed ends its watch with a notice before its inode can be given to a new folder; so a folder
+// that a status shows as the kept one, with no such notice behind it, is the kept one.
+//
+// Invariants, which `faults` checks against the structure and against the file system:
+// - Each kept folder stands under each of its paths in `byPath_`, and under its watch in
+//   `byWatch_` when it has one; nothing else stands there. Its watch is a live watch of the
+//   notifier, and the notifier has no other.
+// - `names_` is the sum of the folders' names, and no larger than `kMostNames` unless one folder
+//   alone holds more; there are at most `kMostFolders` folders.
+// - Once the queued notices are taken, a folder that its path still names holds every name that it
+//   has on disk, and no other name than those, apart from names in `doubtful`.
+// Past the bounds the least recently used folder goes. A folder that went lately comes back only
+// now and then (one in `kGhostAdmission`), and is otherwise read and compared name by name without
+// being kept: a round over a few more folders than are kept keeps most of them, and a round over
+// many more costs what reading each would.
+//
+// Made on first use and never destroyed, since a process may end at any moment. In a child made
+// with `fork`, it starts afresh without touching the parent's notifier.
+class KeptFolders {
+ public:
+  static KeptFolders& ofThisProcess();
+
+  // The entry that `name` stands for in the folder whose path is `folder`, with whether it is known
+  // to be missing; nothing when that path names no folder.
+  std::optional<ResolvedPath> lookUp(const std::string& folder, std::string_view name);
+
+  // The invariants above that do not hold now, one line each.
+  std::vector<std::string> faults();
+
+ private:
+  using Entry = std::list<KeptFolder>::iterator;
+
+  // Enough for 64 folders of a thousand files and one of a hundred thousand.
+  static constexpr std::size_t kMostNames = 200'000;
+  static constexpr std::size_t kMostFolders = 1000;
+  // Where many removals wait for the next lookup, the system is asked about them at once.
+  static constexpr std::size_t kMostDoubtful = 64;
+  static constexpr std::uint32_t kGhostAdmission = 8;
+
+  // Folders that went lately, by a hash of their path, in a table that forgets on collision.
+  class Ghosts {
+   public:
+    void remember(std::string_view path);
+    bool holds(std::string_view path) const;
+
+   private:
+    std::array<std::uint32_t, 8192> tags_{};
+  };
+
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+
+  KeptFolder* current(const std::string& folder);
+  bool admits(const std::string& folder);
+  std::optional<ResolvedPath> read(int fd, const std::string& folder, std::string_view name,
+                                   const struct stat& opened, std::int64_t readingStart);
+  void takeNotices();
+  void apply(const ChangeNotices::Notice& notice);
+  // Asks the system about each doubtful name, through the path `folder`; false when that no longer
+  // names the folder.
+  bool settleDoubts(KeptFolder& kept, const std::string& folder);
+  void drop(Entry entry);
+  void keepWithinBound();
+  void forgetAll();
+
+  pid_t owner_ = 0;
+  ChangeNotices notices_;
+  std::list<KeptFolder> recent_;  // the one used last in front
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> byPath_;
+  std::unordered_map<int, Entry> byWatch_;
+  std::size_t names_ = 0;
+  Ghosts ghosts_;
+  std::uint32_t ghostsAsked_ = 0;
+};
+
+}  // namespace platform

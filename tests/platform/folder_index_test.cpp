@@ -1,0 +1,346 @@
+// The kept names of folders, against what the file system itself holds after each change.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/runtime/FolderNames.h"
+#include "platform/runtime/paths.h"
+#include "tests/support/LibraryTest.h"
+#include "tests/support/processes.h"
+
+namespace {
+
+// Runs once, right before the next watch of a folder is asked for.
+std::function<void()> beforeTheNextWatch;
+
+}  // namespace
+
+// Every watch of the process passes here on its way to the system.
+extern "C" int inotify_add_watch(int fd, const char* path, std::uint32_t mask) {
+  using AddWatch = int (*)(int, const char*, std::uint32_t);
+  static const auto system = reinterpret_cast<AddWatch>(::dlsym(RTLD_NEXT, "inotify_add_watch"));
+  if (beforeTheNextWatch) std::exchange(beforeTheNextWatch, {})();
+  return system(fd, path, mask);
+}
+
+namespace z6hi {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string upper(std::string name) {
+  for (char& byte : name) byte = static_cast<char>(std::toupper(static_cast<unsigned char>(byte)));
+  return name;
+}
+
+// Descriptors of the process that are notifiers.
+std::vector<int> notifiers() {
+  std::vector<int> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ignored;
+    if (fs::read_symlink(entry.path(), ignored) == "anon_inode:inotify") {
+      found.push_back(std::stoi(entry.path().filename()));
+    }
+  }
+  return found;
+}
+
+// The watches that the system holds for the process.
+int watchesHeld() {
+  int held = 0;
+  for (const int fd : notifiers()) {
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
+    for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
+  }
+  return held;
+}
+
+// A mount namespace of the process's own, where it may mount and unmount without touching the
+// machine's. False where the process may not.
+bool hasOwnMounts() {
+  static const bool has = ::unshare(CLONE_NEWNS) == 0 &&
+                          ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return has;
+}
+
+class FolderIndex : public LibraryTest {
+ protected:
+  // What the file system itself says that `name` stands for, by reading each folder on the way:
+  // the file's stored name, or "" when it is no file.
+  std::string onDisk(const std::string& name) const {
+    fs::path at = fileNamed("");
+    for (const fs::path& component : fs::path(name)) {
+      std::string found;
+      std::error_code error;
+      for (fs::directory_iterator entry(at, error), end; !error && entry != end;
+           entry.increment(error)) {
+        const std::string stored = entry->path().filename();
+        if (stored == component.native()) {
+          found = stored;
+          break;
+        }
+        if (upper(stored) == upper(component) && (found.empty() || stored < found)) found = stored;
+      }
+      at /= found.empty() ? component.native() : found;
+    }
+    std::error_code ignored;
+    return fs::is_regular_file(at, ignored) ? at.filename().native() : "";
+  }
+
+  std::function<void()> shell(const std::string& command) const {
+    return [this, command] {
+      if (std::system(("cd '" + fileNamed("").native() + "' && " + command).c_str()) != 0) {
+        throw std::runtime_error(command);
+      }
+    };
+  }
+};
+
+// Steps that make a kept folder's names, or the folder that its path names, other than they were.
+// The changes are another process's; after each, the answers are checked against the file system,
+// and so are the index's invariants. Folders are asked for as they are stored, as the suite asks.
+TEST_F(FolderIndex, NeverAnswersOtherThanTheFileSystem) {
+  const bool mounts = hasOwnMounts();
+  const auto mountAt = [this](const std::string& folder) {
+    return [this, folder] {
+      if (::mount("none", fileNamed(folder).c_str(), "tmpfs", 0, nullptr) != 0) {
+        throw std::runtime_error("no mount");
+      }
+    };
+  };
+  struct Step {
+    std::function<void()> change;  // by the other process
+    std::vector<std::string> asked;
+    std::function<void()> here = {};  // by this process, before the lookups
+  };
+  const struct {
+    std::string what;
+    std::vector<std::string> files;
+    std::vector<Step> steps;
+    bool needsMounts = false;
+  } cases[] = {
+      {"two names exchanged, and two folders",
+       {"x/F/X.DAT", "x/F/Y.DAT", "x/G/Z.DAT"},
+       {{[] {}, {"x/F/x.dat", "x/F/y.dat"}},
+        {[this] {
+           ::renameat2(AT_FDCWD, fileNamed("x/F/X.DAT").c_str(), AT_FDCWD,
+                       fileNamed("x/F/Y.DAT").c_str(), RENAME_EXCHANGE);
+         },
+         {"x/F/x.dat", "x/F/y.dat", "x/F/z.dat"}},
+        {[this] {
+           ::renameat2(AT_FDCWD, fileNamed("x/F").c_str(), AT_FDCWD, fileNamed("x/G").c_str(),
+                       RENAME_EXCHANGE);
+         },
+         {"x/F/x.dat", "x/F/z.dat", "x/G/y.dat"}}}},
+      {"a link in place of a folder above",
+       {"l/a/b/c/", "l/o/b/c/DATA.BTR"},
+       {{[] {}, {"l/a/b/c/data.btr"}},
+        {shell("cd l && mv a z && ln -s z a"), {"l/a/b/c/data.btr"}},
+        {shell("cd l && ln -s o tmp && mv -T tmp a"), {"l/a/b/c/data.btr", "l/z/b/c/data.btr"}},
+        {shell("cd l && rm a && ln -s z a"), {"l/a/b/c/data.btr"}},
+        {shell("cd l && rm a && ln -s o a"), {"l/a/b/c/data.btr"}}}},
+      {"new folders in place of the folders above",
+       {"n/a/b/c/K.DAT"},
+       {{[] {}, {"n/a/b/c/k.dat"}},
+        {shell("cd n && mkdir -p t/a/b && mv a/b/c t/a/b/c && mv a old && mv t/a a"),
+         {"n/a/b/c/k.dat"}},
+        {shell("cd n && mv a/b a/x && mkdir -p a/b/c/d && touch a/b/c/N.DAT"),
+         {"n/a/b/c/k.dat", "n/a/b/c/n.dat", "n/a/x/c/k.dat"}}}},
+      {"a folder deleted while another program stands in it, and made again",
+       {"d/F/OLD.DAT"},
+       {{[] {}, {"d/F/old.dat"}},
+        {[this] {
+           fs::current_path(fileNamed("d/F"));
+           fs::remove(fileNamed("d/F/OLD.DAT"));
+           fs::remove(fileNamed("d/F"));
+           givenFile("d/F/NEW.DAT", "");
+         },
+         {"d/F/new.dat", "d/F/old.dat"}}}},
+      {"a name renamed away and made again right before the folder is watched",
+       {"w/P/X.DAT", "w/P/Q/W.DAT"},
+       {{[] {}, {"w/P/Q/w.dat"}},
+        {[] {},
+         {"w/P/x.dat", "w/P/x2.dat"},
+         [this] {
+           beforeTheNextWatch = [this] {
+             fs::rename(fileNamed("w/P/X.DAT"), fileNamed("w/P/X2.DAT"));
+             givenFile("w/P/X.DAT", "");
+           };
+         }},
+        {[] {}, {"w/P/x.dat", "w/P/x2.dat"}}}},
+      {"many names made and deleted in a kept folder while another is looked up",
+       {"c/A/K.DAT", "c/B/K.DAT"},
+       {{[] {}, {"c/A/k.dat", "c/B/k.dat"}},
+        {[this] {
+           for (int number = 0; number < 1'000; ++number) {
+             const std::string name = "c/A/T" + std::to_string(number) + ".TMP";
+             givenFile(name, "");
+             if (number % 10 != 0) fs::remove(fileNamed(name));
+           }
+         },
+         {"c/B/k.dat", "c/B/t10.tmp", "c/A/t10.tmp", "c/A/t11.tmp", "c/A/k.dat"}}}},
+      {"an unmount of a file system that stays mounted elsewhere",
+       {"u/mp/DISK.DAT", "u/mp2/"},
+       {{[] {}, {"u/mp/disk.dat"}},
+        {[&, this] {
+           mountAt("u/mp")();
+           givenFile("u/mp/TMP.DAT", "");
+           ::mount(fileNamed("u/mp").c_str(), fileNamed("u/mp2").c_str(), nullptr, MS_BIND,
+                   nullptr);
+         },
+         {"u/mp/disk.dat", "u/mp/tmp.dat"}},
+        {[this] { ::umount(fileNamed("u/mp").c_str()); }, {"u/mp/disk.dat", "u/mp/tmp.dat"}},
+        {[this] { ::umount(fileNamed("u/mp2").c_str()); }, {"u/mp2/tmp.dat"}}},
+       true},
+      {"a mount over a folder above, and its unmount",
+       {"m/a/b/c/K.DAT"},
+       {{[] {}, {"m/a/b/c/k.dat"}},
+        {[&, this] {
+           mountAt("m/a")();
+           givenFile("m/a/b/c/M.DAT", "");
+         },
+         {"m/a/b/c/k.dat", "m/a/b/c/m.dat"}},
+        {[this] { ::umount(fileNamed("m/a").c_str()); }, {"m/a/b/c/k.dat", "m/a/b/c/m.dat"}}},
+       true},
+  };
+  for (const auto& [what, files, steps, needsMounts] : cases) {
+    if (needsMounts && !mounts) {
+      std::fprintf(stderr, "not tried without the right to mount: %s\n", what.c_str());
+      continue;
+    }
+    for (const std::string& file : files) {
+      if (file.ends_with('/')) {
+        fs::create_directories(fileNamed(file));
+      } else {
+        givenFile(file, "");
+      }
+    }
+    std::vector<std::function<void()>> changes;
+    for (const Step& step : steps) changes.push_back(step.change);
+    OtherProcess other(changes);
+    for (std::size_t number = 0; number < steps.size(); ++number) {
+      const Step& step = steps[number];
+      ASSERT_TRUE(other.takeStep()) << what << ", step " << number;
+      if (step.here) step.here();
+      for (const std::string& name : step.asked) {
+        EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name))
+            << what << ", step " << number << ": " << name;
+      }
+      EXPECT_THAT(platform::keptFolderFaults(), IsEmpty()) << what << ", step " << number;
+    }
+    EXPECT_TRUE(other.succeeded()) << what;
+  }
+}
+
+// Names added and removed at random, with names that differ only in case among them, against a
+// plain sorted set.
+TEST(FolderNames, FindWhatASortedSetFinds) {
+  platform::FolderNames names;
+  std::map<std::string, std::set<std::string>> byUpperCase;
+  std::set<std::string> model;
+  std::mt19937 random(7);
+  const auto nameOf = [&](unsigned number) {
+    std::string name = "N" + std::to_string(number % 300) + ".dat";
+    for (char& byte : name) {
+      if (random() % 2 == 0) byte = static_cast<char>(std::tolower(byte));
+    }
+    return number % 7 == 0 ? name + "ä" : name;
+  };
+  for (int step = 0; step < 20'000; ++step) {
+    const std::string name = nameOf(random());
+    std::set<std::string>& same = byUpperCase[platform::upperCaseOf(name)];
+    if (random() % 3 == 0) {
+      names.remove(name);
+      model.erase(name);
+      same.erase(name);
+    } else {
+      names.add(name);
+      model.insert(name);
+      same.insert(name);
+    }
+    const std::string asked = nameOf(random());
+    const std::set<std::string>& variants = byUpperCase[platform::upperCaseOf(asked)];
+    const std::string expected = variants.contains(asked) ? asked
+                                 : variants.empty()       ? ""
+                                                          : *variants.begin();
+    ASSERT_EQ(names.match(asked), expected) << "step " << step;
+    ASSERT_EQ(names.size(), model.size()) << "step " << step;
+  }
+  const std::vector<std::string> all = names.names();
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()), model);
+}
+
+// More folders than are kept, in rounds: each answer is still the file system's, and the watches
+// that the system holds for the process stay within the folders kept.
+TEST_F(FolderIndex, PastItsBoundsAnswersRightAndHoldsNoMoreWatchesThanFolders) {
+  constexpr int kFolders = 1'200;
+  constexpr int kMostWatches = 1'000;
+  for (int number = 0; number < kFolders; ++number) {
+    givenFile("D" + std::to_string(number) + "/Wut.DAT", "");
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int number = 0; number < kFolders; ++number) {
+      const std::string folder = "d" + std::to_string(number) + "/";
+      EXPECT_EQ(B_dpath(pathOf(folder + "WUT.DAT")), u"Wut.DAT") << folder;
+      EXPECT_EQ(B_dpath(pathOf(folder + "Wut.DAT")), u"Wut.DAT") << folder;
+      EXPECT_EQ(B_dpath(pathOf(folder + "wut.dta")), u"") << folder;
+    }
+    EXPECT_LE(watchesHeld(), kMostWatches) << "round " << round;
+  }
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+// A child made with fork neither closes nor reads its parent's notifier, and gets one of its own
+// once the system allows it: a file system that is not known to be local is not watched.
+TEST_F(FolderIndex, AChildKeepsItsDescriptorsAndGetsANotifierOnceItMay) {
+  givenFile("Data/Wut.DAT", "");
+  givenFile("Later/Wut.DAT", "");
+  ASSERT_EQ(B_dpath(pathOf("data/wut.dat")), u"Wut.DAT");
+  const std::vector<int> parents = notifiers();
+  ASSERT_EQ(parents.size(), 1U);
+  ChildProcess child([&] {
+    // The child's own file under the number of the parent's notifier.
+    const int own = ::open(fileNamed("Data/Wut.DAT").c_str(), O_RDONLY | O_CLOEXEC);
+    if (own < 0 || ::dup2(own, parents[0]) != parents[0]) return false;
+    ::close(own);
+    // Room for the folder that is read, and for no notifier of its own.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit opened = limit;
+    limit.rlim_cur = 64;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
+    if (fillers.empty()) return false;
+    ::close(fillers.back());
+    fillers.pop_back();
+    const bool foundWithout = B_dpath(pathOf("data/wut.dat")) == u"Wut.DAT";
+    const bool hasNone = notifiers().empty();
+    for (const int fd : fillers) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &opened);
+    const bool foundLater = B_dpath(pathOf("later/wut.dat")) == u"Wut.DAT";
+    struct stat status {};
+    const bool keptOwn = ::fstat(parents[0], &status) == 0 && S_ISREG(status.st_mode);
+    return foundWithout && hasNone && foundLater && notifiers().size() == 1 && keptOwn &&
+           watchesHeld() > 0;
+  });
+  EXPECT_TRUE(child.succeeded());
+
+  const int before = watchesHeld();
+  EXPECT_EQ(B_dpath(u"/proc/self/STATUS"), u"status");
+  EXPECT_EQ(watchesHeld(), before) << "a folder of the process file system is watched";
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace z6hi
