@@ -100,7 +100,9 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
                                    {text.heading5, 10, 10},
                                    {text.dateHeading, 10, 10}},
                        .rows = kRows,
-                       .singlePage = true});
+                       .singlePage = true,
+                       // Ten blank rows stand for a file that did not open or lists no invoice.
+                       .choosesFilledRowsOnly = true});
     if (variant == kWithoutEnterButton) dialog.singlePage = kSinglePageWithoutEnter;
     dialog.open(kListColumn, kListLine, text.title.str() + u" : " + order);
     if (variant == kWithoutEnterButton) {
@@ -113,7 +115,11 @@ void P_hiteilrechnung(const B_String& order, B_String& choice, B_String& key, co
       // Only the rows filled, or all ten blank ones when none was.
       dialog.writePage(0);
     });
-    gosub(3000, [&] { choice = dialog.run(key) ? dialog.cursorCell(1) : u""; });
+    gosub(3000, [&] {
+      // The list has one page; the style only lets a refused choice beep.
+      const bool chosen = dialog.run(key, {.style = {.beepsAtEnds = true}});
+      choice = chosen ? dialog.cursorCell(1) : u"";
+    });
     context().GetUpS() = u"";
   } catch (RuntimeError) {
     if (fileMode != kOwnFile && B_erl() == kReadingLabel) closeKeyedFile(hostBlock());

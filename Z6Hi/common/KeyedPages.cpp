@@ -14,34 +14,35 @@ constexpr short kFromKey = 0;
 void KeyedPages::show(KeyRange range, const B_String& startKey) {
   range_ = std::move(range);
   // A page without records leaves these, and so cannot be turned.
-  top_ = range_.first;
-  bottom_ = range_.last;
+  top_ = {range_.first, {}};
+  bottom_ = {range_.last, {}};
   showPage(startKey, kFromKey);
 }
 
 bool KeyedPages::canTurn(Direction direction) const {
-  return direction == Direction::forward ? bottom_ != range_.last : top_ != range_.first;
+  return direction == Direction::forward ? bottom_.marker != range_.last
+                                         : top_.marker != range_.first;
 }
 
-// Another program may have deleted records around the page, a bound of the range or the whole
-// range among them. A page back is sure to show a record while the range holds any, since it falls
-// back on the range's first page; so that is where its read ahead looks.
+// Another program may have deleted records around the page, the page's own, a bound of the range
+// or the whole range among them. A page back is sure to show a record while the range holds any,
+// since it falls back on the range's first page; so that is where its read ahead looks.
 bool KeyedPages::readAheadOrCutRange(Direction direction) {
   if (!canTurn(direction)) return false;
   const bool forward = direction == Direction::forward;
   bool found = true;  // a refused subroutine leaves the decision to the turn, which is refused too
   gosub(labelOf(direction), [&] {
-    if (forward) standOn(bottom_);
     gosub(list_.labels.readPage, [&] {
-      PageRead plan = planFrom(range_.lowestKey, forward ? stepOf(direction) : kFromKey);
+      PageRead plan =
+          forward ? planRead(bottom_.key, stepOf(direction)) : planFrom(range_.lowestKey, kFromKey);
       found = readRecord(plan.operation, plan.key);
     });
   });
   if (!found) {
     if (forward) {
-      range_.last = bottom_;
+      range_.last = bottom_.marker;
     } else {
-      range_.first = top_;
+      range_.first = top_.marker;
     }
     showPagingButtons();
   }
@@ -50,9 +51,11 @@ bool KeyedPages::readAheadOrCutRange(Direction direction) {
 
 void KeyedPages::turn(Direction direction) {
   gosub(labelOf(direction), [&] {
-    standOn(direction == Direction::forward ? bottom_ : top_);
-    const bool ended = showPage(range_.lowestKey, stepOf(direction));
-    if (ended && direction == Direction::backward) {
+    const bool forward = direction == Direction::forward;
+    // The page read overwrites the edges.
+    const B_String edgeKey = forward ? bottom_.key : top_.key;
+    const bool ended = showPage(edgeKey, stepOf(direction));
+    if (ended && !forward) {
       if (list_.backAtStart) list_.backAtStart();
       showPage(range_.lowestKey, kFromKey);
     }
@@ -76,16 +79,6 @@ std::int32_t KeyedPages::labelOf(Direction direction) const {
   return direction == Direction::forward ? list_.labels.pageOn : list_.labels.pageBack;
 }
 
-// The status is left to the read that follows.
-void KeyedPages::standOn(const B_String& marker) const {
-  if (list_.standOn) {
-    list_.standOn(marker);
-    return;
-  }
-  B_String key = fitted(marker);
-  list_.read(btr::kGetEqual, key);
-}
-
 PageRead KeyedPages::planFrom(const B_String& startKey, short direction) const {
   PageRead plan = P_btrcodebestimmem(startKey, dialog_.rows, direction);
   plan.key = fitted(plan.key);
@@ -94,6 +87,12 @@ PageRead KeyedPages::planFrom(const B_String& startKey, short direction) const {
 
 PageRead KeyedPages::planRead(const B_String& startKey, short direction) const {
   PageRead plan = planFrom(startKey, direction);
+  // The chooser's neighbour read would go from the record that the file stands on, which may be
+  // gone; the key finds the neighbour either way.
+  if (direction != kFromKey) {
+    plan.operation = direction > 0 ? btr::kGetGreater : btr::kGetLess;
+    return plan;
+  }
   const bool seeks = plan.operation == btr::kGetGreaterOrEqual && !plan.key.isBlank();
   if (B_String probe = plan.key; seeks && list_.read(plan.operation, probe) == btr::kEndOfFile) {
     return planFrom(range_.lowestKey, direction);
@@ -130,8 +129,8 @@ void KeyedPages::showPagingButtons() const {
 
 bool KeyedPages::fillRows(PageRead plan) {
   const bool forward = plan.step > 0;
-  B_String& firstRead = forward ? top_ : bottom_;
-  B_String& lastRead = forward ? bottom_ : top_;
+  Edge& firstRead = forward ? top_ : bottom_;
+  Edge& lastRead = forward ? bottom_ : top_;
   const B_String& bound = forward ? range_.last : range_.first;
 
   bool ended = false;
@@ -144,9 +143,9 @@ bool KeyedPages::fillRows(PageRead plan) {
     if (list_.showsRowByRow) dialog_.writeRow(row);
     if (ended) continue;
 
-    lastRead = list_.marker();
+    lastRead = {list_.marker(), plan.key};
     if (++dialog_.validRows == 1) firstRead = lastRead;
-    ended = list_.stopsAtBounds && lastRead == bound;
+    ended = list_.stopsAtBounds && lastRead.marker == bound;
   }
   return ended;
 }

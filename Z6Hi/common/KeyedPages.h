@@ -18,7 +18,9 @@ struct KeyedList {
     std::int32_t pageOn = 11200;
   };
 
-  // Runs a read and returns its status: 9 for a record that does not belong in the list.
+  // Runs a read and returns its status: 9 for a record that does not belong in the list. As the
+  // record manager does, it leaves the key of the record found in `key`; a turn goes from such a
+  // key, so no two records of the list share one.
   std::function<short(short operation, B_String& key)> read;
   // Sets the cells of a row from the record just read, or those of a row without a record. The
   // row's cells are blank before, so that a cell it leaves is chosen as blanks.
@@ -34,8 +36,6 @@ struct KeyedList {
   bool stopsAtBounds = true;   // false: a page goes on for as long as `read` delivers
   bool showsRowByRow = false;  // true: each row as it is read, not the page when it is complete
 
-  // Puts the file on a record again. Without it, a marker must begin with the record's key.
-  std::function<void(const B_String& marker)> standOn{};
   // In place of the dialog's own way to switch the paging buttons.
   std::function<void(bool onFirstPage, bool onLastPage)> showButtons{};
   // Told when paging back has met the start of the range, before its first page is read.
@@ -59,25 +59,33 @@ class KeyedPages {
   // there. It may be called again for another range.
   void show(KeyRange range, const B_String& startKey);
 
-  // For ListDialog::run. Paging back to the start of the range shows its first page, which is as
-  // full as it can be. A turn reads ahead first: when no record follows the page, or when paging
-  // back finds none left in the range, the page stays and the key is answered as at the range's
-  // end, so that the rows offered are still those that were read.
+  // For ListDialog::run. A turn goes from the keys of the page's first and last record, whether
+  // another program has deleted them or not: paging on lists the records behind the last key,
+  // paging back those before the first. Paging back to the start of the range shows its first page,
+  // which is as full as it can be. A turn reads ahead first: when no record follows the page, or
+  // when paging back finds none left in the range, the page stays and the key is answered as at the
+  // range's end, so that the rows offered are still those that were read.
   Paging paging(PagingStyle style);
 
  private:
+  // A record at an edge of the page: its marker, and the key under which it was read.
+  struct Edge {
+    B_String marker;
+    B_String key;
+  };
+
   bool canTurn(Direction direction) const;
-  // Reads the record after the page, or for a page back the range's first one, and so moves the
-  // file; returns whether there was one. Where there is none, the range ends at the page, and the
-  // paging buttons are shown again.
+  // Reads the record after the page, or for a page back the range's first one; returns whether
+  // there was one. Where there is none, the range ends at the page, and the paging buttons are
+  // shown again.
   bool readAheadOrCutRange(Direction direction);
   void turn(Direction direction);
   std::int32_t labelOf(Direction direction) const;
   B_String fitted(const B_String& key) const { return key.padded(range_.lowestKey.len()); }
-  void standOn(const B_String& marker) const;
   // The chooser's plan, with the key at the length of the range's.
   PageRead planFrom(const B_String& startKey, short direction) const;
-  // The same for a page, which begins at the range's start when `startKey` lies behind the file.
+  // The same for a page. One from a key begins at the range's start when `startKey` lies behind
+  // the file; a turn begins at the record behind or before `startKey`, its edge's key.
   PageRead planRead(const B_String& startKey, short direction) const;
   bool readRecord(short operation, B_String& key) const;
   // Both return whether the range ended within the page.
@@ -88,8 +96,8 @@ class KeyedPages {
   ListDialog& dialog_;
   KeyedList list_;
   KeyRange range_;
-  B_String top_;  // the markers of the page's first and last record
-  B_String bottom_;
+  Edge top_;  // the page's first and last record
+  Edge bottom_;
 };
 
 }  // namespace z6hi

@@ -23,12 +23,6 @@ KeyedList ProtocolPages::describeList() {
           },
       .source = kProtocolSource,
       .raiseLine = 583,
-      .standOn =
-          [this](const B_String& marker) {
-            B_set_errorline(11300);
-            record_.entry = marker;
-            read(btr::kGetDirect);
-          },
       .showButtons = [this](bool onFirst, bool onLast) { showButtons(onFirst, onLast); }};
 }
 
@@ -56,18 +50,23 @@ Paging ProtocolPages::paging() {
   return pages_.paging({.pressed = PagingStyle::Pressed::always, .beepsAtEnds = true});
 }
 
-short ProtocolPages::read(short operation, B_String key) {
+short ProtocolPages::read(short operation, B_String& key) {
   key = key.padded(view_.keyWidth);
   return P_prgstan0_lesen(operation, key, view_.number, bufferOf(record_));
 }
 
-short ProtocolPages::readInView(short operation, const B_String& key) {
+short ProtocolPages::read(short operation) {
+  B_String key;
+  return read(operation, key);
+}
+
+short ProtocolPages::readInView(short operation, B_String& key) {
   if (range_.first.empty()) return btr::kEndOfFile;
   const short status = read(operation, key);
   return delivered(status) && !isInView() ? btr::kEndOfFile : status;
 }
 
-std::optional<B_String> ProtocolPages::findBound(short operation, const B_String& key) {
+std::optional<B_String> ProtocolPages::findBound(short operation, B_String key) {
   if (const short status = read(operation, key)) {
     P_statuszeile(digitsOf(operation) + u"/" + digitsOf(status), {});
     return std::nullopt;

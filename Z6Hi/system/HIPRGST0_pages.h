@@ -55,9 +55,11 @@ class ProtocolPages {
 
  private:
   KeyedList describeList();
-  short read(short operation, B_String key = {});
-  short readInView(short operation, const B_String& key);
-  std::optional<B_String> findBound(short operation, const B_String& key);
+  // The reads leave the key found in `key`.
+  short read(short operation, B_String& key);
+  short read(short operation);
+  short readInView(short operation, B_String& key);
+  std::optional<B_String> findBound(short operation, B_String key);
   bool isInView() const;
   B_String position();
   void fillRow(short row, bool hasRecord);

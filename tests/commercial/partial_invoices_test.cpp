@@ -62,12 +62,26 @@ TEST_F(PartialInvoices, VariantOneHasNoEnterButtonToClick) {
   EXPECT_EQ(key, u"ESC");
 }
 
-TEST_F(PartialInvoices, AFailedOpenOrReadIsPassedOverInSilence) {
-  press("end enter");
-  choose(u"NONE", kOwnFile);
-  EXPECT_EQ(choice, cell(u""));
-  EXPECT_EQ(platform::rowsWrittenLast(), (platform::RowSpan{1, 10}));
+TEST_F(PartialInvoices, WhereNoInvoiceIsListedEnterAndF10ChooseNothing) {
+  givenFile("../TRE/TEXT.TRE", "not a keyed file");
+  givenKeyedFile("../TRE/BLANK.TRE", {"1-12"}, {makeRecord(116, {{1, u"IN01"}, {21, u"net"}})});
+  const std::pair<B_String, short> cases[] = {
+      {u"NONE", kOwnFile}, {u"TEXT", kOwnFile}, {u"BLANK", kOwnFile}, {u"A1", kHostFile}};
+  for (const auto& [order, fileMode] : cases) {
+    SCOPED_TRACE(platform::toUtf8(order));
+    press("enter f10 end enter esc");
+    const int beepsBefore = beeps();
+    choose(order, fileMode);
+    EXPECT_THAT(highlights(), ElementsAre("", "", "", "", ""));
+    EXPECT_EQ(beeps() - beepsBefore, 3);
+    EXPECT_EQ(choice, u"");
+    EXPECT_EQ(key, u"ESC");
+    EXPECT_EQ(platform::rowsWrittenLast(), (platform::RowSpan{1, 10}));
+    EXPECT_EQ(context().GetUpS(), u"");
+  }
+}
 
+TEST_F(PartialInvoices, AFailedReadIsPassedOverInSilence) {
   planFault({.among = Call::keyedFile, .nth = 2, .status = btr::kRecordLocked});
   press("enter");
   choose(u"A1", kOwnFile);
