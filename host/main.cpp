@@ -1,7 +1,12 @@
 // z6hi-host: opens the library's screens on sample data, in a window or from a script of keys.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -18,6 +23,7 @@ namespace {
 enum ExitCode { kReturned = 0, kFailed = 1, kBadUsage = 2 };
 
 struct Options {
+  std::string command;  // as the user started the host, for the hints that say what to run
   std::string name;
   std::optional<std::string> keys;
   std::string png;
@@ -27,6 +33,25 @@ struct Options {
 int fail(ExitCode code, const std::string& message) {
   std::cerr << "z6hi-host: " << message << '\n';
   return code;
+}
+
+// The command that started the host, which the hints name so that they work as they are copied:
+// scripts/run passes its own name as argv[0], and a host started by its path gets that path.
+std::string commandOf(int argc, char** argv) {
+  return argc > 0 && argv[0][0] != '\0' ? argv[0] : "z6hi-host";
+}
+
+// Why a picture cannot be written to `file`, or 0 when it looks writable: its folder must take a
+// new file, and a file already there must be writable. Asked with access(2) before the screen is
+// played, which leaves the file as it is; the folder's closing slash makes one that is not a
+// folder ENOTDIR.
+int whyNotWritable(const std::filesystem::path& file) {
+  const std::filesystem::path folder = (file.has_parent_path() ? file.parent_path() : ".") / "";
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return errno;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) return EISDIR;
+  if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+  return 0;
 }
 
 Results openScreen(const Screen& screen, SampleSuite& suite) {
@@ -49,6 +74,9 @@ int openFromScript(const Screen& screen, const std::string& keys, const Options&
   } catch (const std::invalid_argument& error) {
     return fail(kBadUsage, error.what());
   }
+  if (const int error = options.png.empty() ? 0 : whyNotWritable(options.png)) {
+    return fail(kFailed, "cannot write " + options.png + ": " + std::strerror(error));
+  }
   bool isShown = false;
   const auto show = [&](const platform::Canvas& canvas) {
     isShown = true;
@@ -69,7 +97,8 @@ int openFromScript(const Screen& screen, const std::string& keys, const Options&
 int open(const Options& options) {
   const auto screen = std::ranges::find(catalogue(), options.name, &Screen::name);
   if (screen == catalogue().end()) {
-    return fail(kBadUsage, "no screen is called \"" + options.name + "\"; see z6hi-host list");
+    return fail(kBadUsage,
+                "no screen is called \"" + options.name + "\"; see " + options.command + " list");
   }
   if (options.keys) return openFromScript(*screen, *options.keys, options);
   Window window;
@@ -78,12 +107,13 @@ int open(const Options& options) {
   return kReturned;
 }
 
-int run(int argc, char** argv) {
+int run(const std::string& command, int argc, char** argv) {
   Options options;
+  options.command = command;
   CLI::App app(
       "Opens the screens of Z6Hi32U on sample data. Without a command: a window with a "
       "menu of all screens.");
-  app.name("z6hi-host");
+  app.name(command);
   app.require_subcommand(0, 1);
   const CLI::App* list = app.add_subcommand("list", "Print the names of the screens");
   CLI::App* opening = app.add_subcommand("open", "Open one screen and print its results");
@@ -100,7 +130,7 @@ int run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     // Help is an answer; anything else is the user's mistake, told as the host's other errors are.
     if (error.get_exit_code() == 0) return app.exit(error);
-    return fail(kBadUsage, std::string(error.what()) + "; see z6hi-host --help");
+    return fail(kBadUsage, std::string(error.what()) + "; see " + command + " --help");
   }
 
   if (*opening) {
@@ -121,13 +151,15 @@ int run(int argc, char** argv) {
 }  // namespace host
 
 int main(int argc, char** argv) {
+  const std::string command = host::commandOf(argc, argv);
   try {
-    return host::run(argc, argv);
+    return host::run(command, argc, argv);
   } catch (const host::NoDisplay& error) {
-    return host::fail(host::kFailed,
-                      std::string("there is no display (") + error.what() +
-                          "). Without one, try:\n  scripts/run list\n  scripts/run open "
-                          "F_f1fs_holz --keys \"pgdn down enter\" --png /tmp/screen.png");
+    return host::fail(host::kFailed, std::string("there is no display (") + error.what() +
+                                         "). Without one, try:\n  " + command + " list\n  " +
+                                         command +
+                                         " open F_f1fs_holz --keys \"pgdn down enter\" --png "
+                                         "/tmp/screen.png");
   } catch (const std::exception& error) {
     return host::fail(host::kFailed, error.what());
   }

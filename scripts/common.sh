@@ -1,5 +1,8 @@
 # Shared by the scripts of this folder, which source it.
 
+# A pipeline fails when any of its commands does, so that a filter cannot hide a failed build.
+set -o pipefail
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building needs, and what the tests need beside it.
@@ -19,6 +22,23 @@ missing_packages() {
   done
 }
 
+# Brings the package lists up to date and installs the packages named after it. The hint to a user
+# who cannot install is this same command, so it works as it stands.
+install_command='apt-get update && apt-get install -y --no-install-recommends'
+
+# logged LOG WHAT COMMAND...: says in one line what is being done, and keeps the command's output in
+# the log, which is shown when the command fails.
+logged() {
+  local log=$1 what=$2
+  shift 2
+  echo "$what"
+  mkdir -p "$(dirname "$log")"
+  "$@" >"$log" 2>&1 || {
+    cat "$log"
+    fail "${what,} failed; its output is above and in ${log#"$root"/}"
+  }
+}
+
 # Installs those of the given Debian packages that are missing. A user who cannot install them is
 # told at once of every package that this script and the others need, not only of these.
 need_packages() {
@@ -28,31 +48,36 @@ need_packages() {
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
       mapfile -t everything < <(missing_packages "$@" "${build_packages[@]}" "${test_packages[@]}")
-      fail "needs ${missing[*]}; install these as root, with what the other scripts need:" \
-        "apt-get install --no-install-recommends ${everything[*]}"
+      fail "needs ${missing[*]}; install these as root, with what the other scripts need:"$'\n'"  $install_command" \
+        "${everything[*]}"
     fi
     as_root=(sudo)
   fi
-  echo "Installing ${missing[*]}"
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  logged "$root/build/install.log" "Installing ${missing[*]}" \
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "$install_command \"\$@\"" sh \
+    "${missing[@]}"
 } >&2
 
 # build PRESET [TARGET...]: installs what building needs, configures and builds. A build with
-# nothing to do says nothing.
+# nothing to do says nothing, except on a terminal: there ninja keeps its progress on one line that
+# it rewrites, which it does only while it writes to the terminal itself.
 build() {
   local preset=$1
   shift
   need_packages "${build_packages[@]}"
   (
     cd "$root"
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" ${1:+--target "$@"} |
-      awk '!/Re-checking globbed directories\.\.\.$/ && $0 != "ninja: no work to do." {
-        print
-        fflush()
-      }'
+    [[ -f build/$preset/build.ninja ]] ||
+      logged "build/$preset/configure.log" "Configuring build/$preset" cmake --preset "$preset"
+    if [[ -t 1 ]]; then
+      cmake --build --preset "$preset" ${1:+--target "$@"}
+    else
+      cmake --build --preset "$preset" ${1:+--target "$@"} |
+        awk '!/Re-checking globbed directories\.\.\.$/ && $0 != "ninja: no work to do." {
+          print
+          fflush()
+        }'
+    fi
   )
 } >&2
 

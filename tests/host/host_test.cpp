@@ -1,4 +1,6 @@
 // z6hi-host as a user meets it: on the command line, and in its window.
+#include <fstream>
+
 #include "host/menu.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/Program.h"
@@ -9,10 +11,15 @@ namespace {
 // The display libraries keep memory until the process ends.
 constexpr char kNoLeakCheck[] = "ASAN_OPTIONS=detect_leaks=0";
 
-Program::Outcome runHost(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(),
-                   {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", hostProgram()});
+// Runs the host without a display, started as `command` names it, the way scripts/run does.
+Program::Outcome runHostAs(const std::string& command, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "bash",
+                                       "-c", R"(exec -a "$0" "$@")", command, hostProgram()});
   return Program(arguments).wait();
+}
+
+Program::Outcome runHost(std::vector<std::string> arguments) {
+  return runHostAs(hostProgram(), std::move(arguments));
 }
 
 TEST(Host, PrintsAndSavesTheScreenBeforeTheLastKey) {
@@ -37,14 +44,7 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
       {{"open", "F_f1fs_holz", "--keys", "enter", "--data", empty.path()}, 0, "Fehler 112"},
       {{"open", "F_f1fs_holz", "--keys", "down"}, 1, "the keys ran out"},
       {{"open", "F_f1fs_holz", "--keys", ""}, 1, "the keys ran out"},
-      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path()},
-       1,
-       "z6hi-host: cannot write "},
-      {{"open", "F_f1fs_holz", "--keys", "esc", "--png", empty.path() / "missing/screen.png"},
-       1,
-       "z6hi-host: cannot write " + (empty.path() / "missing/screen.png").string() +
-           ": No such file or directory"},
-      {{"--help"}, 0, "Usage: z6hi-host [OPTIONS]"},
+      {{"--help"}, 0, "Usage: " + hostProgram() + " [OPTIONS]"},
       {{"open", "F_f1fs_holz", "--keys", "sideways"}, 2, "unknown key"},
       {{"open", "F_nothing", "--keys", "esc"}, 2, "no screen is called"},
       {{"open"}, 2, "z6hi-host: name is required"},
@@ -57,12 +57,49 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
   }
 }
 
+// A picture that cannot be written is refused before the screen is played: the host says only that.
+TEST(Host, RefusesAPictureItCannotWriteBeforeTheScreen) {
+  const TemporaryDirectory directory;
+  const std::filesystem::path file = directory.path() / "file";
+  std::ofstream(file) << "not a folder";
+  const struct {
+    std::filesystem::path png;
+    std::string reason;
+  } cases[] = {{directory.path(), "Is a directory"},
+               {directory.path() / "missing/screen.png", "No such file or directory"},
+               {file / "screen.png", "Not a directory"}};
+  for (const auto& c : cases) {
+    const auto outcome = runHost({"open", "F_f1fs_holz", "--keys", "esc", "--png", c.png});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output, "z6hi-host: cannot write " + c.png.string() + ": " + c.reason + "\n");
+  }
+  EXPECT_EQ(contentOf(file), "not a folder");
+}
+
 // Before the host's own words, nothing: no library may speak up for a display that is not there.
 TEST(Host, WithoutADisplaySaysOnlyWhatToTryInstead) {
-  const auto outcome = runHost({});
+  const auto outcome = runHostAs("scripts/run", {});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.output, testing::StartsWith("z6hi-host: there is no display"));
   EXPECT_THAT(outcome.output, HasSubstr("scripts/run open F_f1fs_holz --keys"));
+}
+
+// A hint names the command as the user gave it, so that it works when copied.
+TEST(Host, HintsNameTheCommandThatStartedIt) {
+  const auto expectHintsNaming = [](const std::string& command) {
+    const struct {
+      std::vector<std::string> arguments;
+      std::string hint;
+    } cases[] = {{{"open", "F_nothing"}, "; see " + command + " list\n"},
+                 {{"list", "extra"}, "; see " + command + " --help\n"},
+                 {{"--help"}, "Usage: " + command + " [OPTIONS] [SUBCOMMAND]"},
+                 {{}, "try:\n  " + command + " list\n  " + command + " open F_f1fs_holz --keys"}};
+    for (const auto& c : cases) {
+      EXPECT_THAT(runHostAs(command, c.arguments).output, HasSubstr(c.hint));
+    }
+  };
+  expectHintsNaming(hostProgram());
+  expectHintsNaming("scripts/run");
 }
 
 using Menu = LibraryTest;

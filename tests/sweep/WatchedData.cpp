@@ -3,6 +3,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "host/directories.h"
@@ -14,11 +16,33 @@ namespace z6hi {
 
 constexpr std::uint32_t kChanges = IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVE;
 
-WatchedData::WatchedData() : watcher_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-  if (watcher_ < 0) throw std::runtime_error("files cannot be watched");
+namespace {
+
+// The instances and watches of inotify are counted for the user, so other programs of the same user
+// may have used them up; the message names the system's error and the setting that bounds them.
+std::runtime_error cannotWatch(int error, const std::string& what, const char* setting) {
+  return std::runtime_error(what + " cannot be watched: " + std::strerror(error) + " (see " +
+                            setting + ")");
+}
+
+int newWatcher() {
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watcher < 0) throw cannotWatch(errno, "files", "/proc/sys/fs/inotify/max_user_instances");
+  return watcher;
+}
+
+}  // namespace
+
+WatchedData::WatchedData() : watcher_(newWatcher()) {
   fs::copy(host::sampleDataDirectory(), path(), fs::copy_options::recursive);
   const auto watch = [&](const fs::path& folder) {
-    folders_[inotify_add_watch(watcher_, folder.c_str(), IN_OPEN | kChanges)] = folder;
+    const int descriptor = inotify_add_watch(watcher_, folder.c_str(), IN_OPEN | kChanges);
+    if (descriptor < 0) {
+      const int error = errno;
+      close(watcher_);
+      throw cannotWatch(error, folder, "/proc/sys/fs/inotify/max_user_watches");
+    }
+    folders_[descriptor] = folder;
   };
   watch(path());
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path())) {

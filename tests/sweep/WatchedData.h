@@ -26,8 +26,8 @@ class WatchedData {
  private:
   void readEvents();
 
+  int watcher_;  // made first, so that a refused one leaves nothing behind
   TemporaryDirectory directory_;
-  int watcher_;
   std::map<int, std::filesystem::path> folders_;  // by their watch
   std::map<std::string, std::string> accepted_;   // the content of each file
   std::set<std::string> opened_;

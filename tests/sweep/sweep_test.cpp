@@ -1,6 +1,7 @@
 // Every screen of the host's catalogue under failing calls, damaged files and a random user.
 // Whatever happens, a run ends, leaves nothing behind and changes no data file.
 #include <sanitizer/common_interface_defs.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -194,6 +195,30 @@ TEST_P(Sweep, RandomUser) {
 
 INSTANTIATE_TEST_SUITE_P(All, Sweep, testing::ValuesIn(host::catalogue()),
                          [](const auto& screen) { return screen.param.name; });
+
+// A process that may open no more files gets the error that a user's inotify instances used up
+// give.
+TEST(Watching, SaysWhyFilesCannotBeWatched) {
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  const int lowestFree = dup(STDERR_FILENO);
+  close(lowestFree);
+  const rlimit full{static_cast<rlim_t>(lowestFree), usual.rlim_max};
+  std::exception_ptr refusal;
+  setrlimit(RLIMIT_NOFILE, &full);
+  try {
+    const WatchedData data;
+  } catch (...) {
+    refusal = std::current_exception();
+  }
+  // The sanitizers open files of their own to look at an object.
+  setrlimit(RLIMIT_NOFILE, &usual);
+  ASSERT_TRUE(refusal);
+  EXPECT_THAT([&] { std::rethrow_exception(refusal); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  "files cannot be watched: Too many open files (see "
+                  "/proc/sys/fs/inotify/max_user_instances)"));
+}
 
 }  // namespace
 }  // namespace z6hi
