@@ -156,7 +156,14 @@ KeptFolders& KeptFolders::ofThisProcess() {
 // for the exact name, which costs less than reading it.
 std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::string_view name) {
   if (KeptFolder* kept = current(folder)) {
-    return answer(folder, name, kept->names.match(name));
+    // Only names of the same upper case can change the answer.
+    const bool isInDoubt = std::ranges::any_of(kept->doubtful, [&](const std::string& doubtful) {
+      return haveSameUpperCase(doubtful, name);
+    });
+    if (!isInDoubt || settleDoubts(*kept, folder)) {
+      return answer(folder, name, kept->names.match(name));
+    }
+    drop(byPath_.at(folder));
   }
   constexpr off_t kLargeFolder = 16 * 1024;
   const std::int64_t readingStart = now();
@@ -185,10 +192,6 @@ KeptFolder* KeptFolders::current(const std::string& folder) {
       isFolder && (entry->watch >= 0 ? entry->status.isSameFolder(FolderStatus(now))
                                      : entry->isTrusted && entry->status == FolderStatus(now));
   if (!isCurrent) {
-    drop(entry);
-    return nullptr;
-  }
-  if (!entry->doubtful.empty() && !settleDoubts(*entry, folder)) {
     drop(entry);
     return nullptr;
   }

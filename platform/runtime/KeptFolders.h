@@ -59,6 +59,9 @@ struct KeptFolder {
 // freed ends its watch with a notice before its inode can be given to a new folder; so a folder
 // that a status shows as the kept one, with no such notice behind it, is the kept one.
 //
+// A removal that a notice reports is confirmed with the system (`fstatat`) before it changes an
+// answer: at the next lookup of a name of the same upper case, or once a folder has many.
+//
 // Invariants, which `faults` checks against the structure and against the file system:
 // - Each kept folder stands under each of its paths in `byPath_`, and under its watch in
 //   `byWatch_` when it has one; nothing else stands there. Its watch is a live watch of the
@@ -112,6 +115,8 @@ class KeptFolders {
     }
   };
 
+  // The kept folder that the path `folder` names now, with the notices queued so far applied; null
+  // when none is kept, and the kept one is dropped when the path names another.
   KeptFolder* current(const std::string& folder);
   bool admits(const std::string& folder);
   std::optional<ResolvedPath> read(int fd, const std::string& folder, std::string_view name,

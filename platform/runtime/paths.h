@@ -24,7 +24,7 @@ namespace platform {
 //   the path still names the kept folder by one status of it (`stat`). On a file system known to
 //   be local (ext2/3/4, XFS, Btrfs, tmpfs, F2FS, overlay, ZFS, FAT, exFAT and the like) the system
 //   notifies the process of every change of a kept folder (inotify), and the names follow the
-//   notices; a removal is confirmed with the system when the folder is next looked up, since an
+//   notices. A noticed removal is confirmed with the system before it changes an answer, since an
 //   exchange of two names is noticed as two removals.
 // - On every other file system, network ones (NFS, SMB, 9P, ...) and those in user space (FUSE)
 //   among them, other machines change folders without the system's knowledge. There, and
