@@ -331,6 +331,33 @@ TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
   readTogether(reader.block, false);
 }
 
+// A child made with fork holds a copy of each open file of its parent, and the locks lie on that.
+TEST_F(RecordManager, ACloseLetsGoOfItsLocksWhileAForkedChildLives) {
+  givenKeyedFile("ALONE", {"1-2 number"}, {entry(1, u"Ax")});
+  givenFile("RANDOM", "12345678");
+  Neighbour neighbour(neighbourOn("F"));
+  {
+    Station locker(path());
+    ASSERT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    Station alone(pathOf("ALONE"), kExclusive);
+    ASSERT_EQ(alone.openStatus, kOk);
+    B_open(u"RANDOM |LOCK |READ |WRITE", 1, pathOf("RANDOM"), 8);
+    ChildProcess child([] {
+      ChildProcess::standStill();
+      return true;
+    });
+    ASSERT_TRUE(child.standsStill());
+    locker.run(kClose);
+    alone.run(kClose);
+    B_close(1);
+    EXPECT_FALSE(neighbour.ask(kFindsRecord2Locked));
+    EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    EXPECT_EQ(Station(pathOf("ALONE"), kExclusive).openStatus, kOk);
+    EXPECT_EQ(errorOf([&] { B_open(u"RANDOM", 1, pathOf("RANDOM"), 8); }), 0);
+    B_close(1);
+  }
+}
+
 TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
   ChildProcess child([&]() -> bool {
     Station keyed(path());
