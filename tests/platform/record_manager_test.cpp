@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/runtime/random_files.h"
+#include "tests/support/AtSqliteOpen.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/processes.h"
 
@@ -368,46 +369,18 @@ TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
 }
 
 // Renames another file over the name that SQLite opens, right before or right behind its open.
-struct RenameAtTheOpen {
-  enum When { before, behind };
-  inline static sqlite3_syscall_ptr systemOpen = nullptr;
-  inline static std::filesystem::path opened;
-  inline static std::filesystem::path replacement;
-  inline static When when = behind;
-
-  static void renameIfOpening(const char* path, When now) {
-    if (now == when && !replacement.empty() && std::filesystem::path(path) == opened) {
-      std::filesystem::rename(std::exchange(replacement, {}), opened);
-    }
-  }
-
-  static int open(const char* path, int flags, int mode) {
-    renameIfOpening(path, before);
-    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
-    renameIfOpening(path, behind);
-    return fd;
-  }
-
-  RenameAtTheOpen(When moment, std::filesystem::path file, std::filesystem::path other) {
-    when = moment;
-    opened = std::move(file);
-    replacement = std::move(other);
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    systemOpen = vfs->xGetSystemCall(vfs, "open");
-    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
-  }
-  ~RenameAtTheOpen() {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    vfs->xSetSystemCall(vfs, "open", systemOpen);
-  }
-};
+std::optional<AtSqliteOpen> renamingAtTheOpen(AtSqliteOpen::When when,
+                                              const std::filesystem::path& file,
+                                              const std::filesystem::path& other) {
+  return std::optional<AtSqliteOpen>(std::in_place, when, file,
+                                     [=] { std::filesystem::rename(other, file); });
+}
 
 TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoesMeanwhile) {
   std::filesystem::create_hard_link(fileNamed("F"), fileNamed("BACKUP"));
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("BACKUP"));
-  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::behind, fileNamed("F"),
-                                          fileNamed("NEW"));
+  auto renaming = renamingAtTheOpen(AtSqliteOpen::behind, fileNamed("F"), fileNamed("NEW"));
   Station reader(path());
   renaming.reset();
   ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
@@ -423,8 +396,7 @@ TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("F"));
   // The open's own lock is taken before SQLite opens.
-  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::before, fileNamed("F"),
-                                          fileNamed("NEW"));
+  auto renaming = renamingAtTheOpen(AtSqliteOpen::before, fileNamed("F"), fileNamed("NEW"));
   Station station(path());
   renaming.reset();
   ASSERT_EQ(station.openStatus, kOk);
