@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 
 #include "platform/records/record_manager.h"
@@ -104,12 +107,19 @@ void noteOpenedFiles() {
   if (!noted) throw RecordFailure{btr::kIoError};
 }
 
+// The connections of this process that keep a read lock, by the file that they are on.
+// Never destroyed, like every table of the platform.
+std::multimap<FileIdentity, Database*>& keptReads() {
+  static auto& readers = *new std::multimap<FileIdentity, Database*>;
+  return readers;
+}
+
 }  // namespace
 
 // Without the file that the connection opened, closing a descriptor could drop its locks, so such
 // a connection is not kept.
 Database::Database(const std::filesystem::path& path, Mode mode)
-    : connection_(nullptr, sqlite3_close) {
+    : connection_(nullptr, sqlite3_close), process_(::getpid()) {
   noteOpenedFiles();
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
@@ -126,6 +136,8 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   sqlite3_busy_handler(connection, waitForWriter, connection);
 }
 
+Database::~Database() { keepReadLock(false); }
+
 void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
@@ -134,10 +146,15 @@ void Database::keepReadLock(bool keep) {
   if (keep == keepsReadLock_) return;
   keepsReadLock_ = keep;
   if (keep) {
+    keptReads().emplace(file(), this);
     resumeKeptRead();
-  } else {
-    pauseKeptRead();
+    return;
   }
+  const auto [first, last] = keptReads().equal_range(file());
+  const auto entry =
+      std::find_if(first, last, [&](const auto& kept) { return kept.second == this; });
+  if (entry != last) keptReads().erase(entry);
+  pauseKeptRead();
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
@@ -174,12 +191,21 @@ void Database::resumeKeptRead() {
   }
 }
 
-Transaction::Transaction(Database& database) : database_(database) {
-  database.pauseKeptRead();
+// SQLite refuses a write while a read of another connection of the process stands on the file, and
+// the busy handler would wait for it in vain, since it is our own. Those of a connection that a
+// child inherited are its parent's, and stay.
+Transaction::Transaction(Database& database) : database_(database), readers_{&database} {
+  const auto [first, last] = keptReads().equal_range(database.file());
+  for (auto reader = first; reader != last; ++reader) {
+    if (reader->second != &database && reader->second->process_ == ::getpid()) {
+      readers_.push_back(reader->second);
+    }
+  }
+  for (Database* reader : readers_) reader->pauseKeptRead();
   try {
     database.execute("BEGIN IMMEDIATE");
   } catch (const RecordFailure&) {
-    database.resumeKeptRead();
+    for (Database* reader : readers_) reader->resumeKeptRead();
     throw;
   }
 }
@@ -187,7 +213,7 @@ Transaction::Transaction(Database& database) : database_(database) {
 // Rolls back what was not committed.
 Transaction::~Transaction() {
   database_.pauseKeptRead();
-  database_.resumeKeptRead();
+  for (Database* reader : readers_) reader->resumeKeptRead();
 }
 
 Statement::Statement(Database& database, const std::string& sql)

@@ -1,12 +1,15 @@
 // The little of SQLite that the record manager needs. For use inside the platform only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Buffer.h"
 #include "platform/runtime/Descriptor.h"
@@ -30,11 +33,15 @@ class Database {
   // Statements refer to their database.
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
+  ~Database();
 
   void execute(const std::string& sql);
-  // While set, the lock that a read takes stays for the next, but only for a moment: a read that
-  // comes when the lock has been held for longer gives it back first and takes it anew, so that a
-  // writer in another process waits little longer than that moment and one read. Never throws.
+  // While set, the lock that a read takes stays for the next, but only for a moment: the first read
+  // that comes when the lock has been held for longer gives it back first and takes it anew. So a
+  // writer in another process waits for up to that moment, the longest gap between two reads, and
+  // one read, and then as long as its own busy handler sleeps between its tries. A transaction of
+  // the process on the file, through this connection or another, ends the kept read for its time.
+  // Never throws.
   void keepReadLock(bool keep);
   // The number of rows that the last statement changed.
   int changes() const;
@@ -57,10 +64,13 @@ class Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   bool keepsReadLock_ = false;
   Clock::time_point readLockSince_;
+  pid_t process_;  // that opened the connection
 };
 
-// Takes the write lock, and rolls back unless it was committed. Inside a kept read lock (see
-// Database::keepReadLock) it gives that lock back first, and the lock is kept again afterwards.
+// Takes the write lock, and rolls back unless it was committed. The kept read locks of the
+// process's connections on the file (see Database::keepReadLock), its own included, are given back
+// first and kept again afterwards. Those of connections that a child made with fork inherited are
+// left as they are (see Descriptor.h).
 class Transaction {
  public:
   explicit Transaction(Database& database);
@@ -72,6 +82,9 @@ class Transaction {
 
  private:
   Database& database_;
+  // Whose kept read locks give way to the transaction: its own connection's and the process's
+  // other connections' on the file.
+  std::vector<Database*> readers_;
 };
 
 class Statement {

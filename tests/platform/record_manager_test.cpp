@@ -433,21 +433,26 @@ TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   readTogether(reader.block, false);
 }
 
+// Through the block that reads together, or through another open of the file in the process.
 TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAgain) {
   Neighbour neighbour(neighbourOn("F"));
   Station file(path());
-  readTogether(file.block, true);
-  ASSERT_EQ(file.find(kGetFirst), -5);
-  file.record = entry(8, u"Zx");
-  EXPECT_EQ(file.run(kInsert), kOk);
-  file.record = entry(8, u"Zy");
-  EXPECT_EQ(file.run(kUpdate), kOk);
-  EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8);
-  EXPECT_EQ(file.run(kDelete), kOk);
-  EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound);
-  EXPECT_FALSE(neighbour.ask(kWrites));
-  readTogether(file.block, false);
-  EXPECT_TRUE(neighbour.ask(kWrites));
+  Station other(path());
+  for (Station* writer : {&file, &other}) {
+    const char* name = writer == &file ? "the same open" : "another open";
+    readTogether(file.block, true);
+    ASSERT_EQ(file.find(kGetFirst), -5);
+    writer->record = entry(8, u"Zx");
+    EXPECT_EQ(writer->run(kInsert), kOk) << name;
+    writer->record = entry(8, u"Zy");
+    EXPECT_EQ(writer->run(kUpdate), kOk) << name;
+    EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8) << name;
+    EXPECT_EQ(writer->run(kDelete), kOk) << name;
+    EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound) << name;
+    EXPECT_FALSE(neighbour.ask(kWrites)) << name;
+    readTogether(file.block, false);
+    EXPECT_TRUE(neighbour.ask(kWrites)) << name;
+  }
 }
 
 // The writer doubles record 256, which then no longer fits the reader's buffer.
