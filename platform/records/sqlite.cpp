@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <optional>
 
@@ -15,6 +16,10 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Whatever another part of the process makes the default: its locks are the ones that the platform
+// builds on (see Descriptor.h), and its system calls can be replaced.
+constexpr char kVfs[] = "unix";
 
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
 constexpr std::chrono::seconds kLongestWait(1);
@@ -83,7 +88,8 @@ void check(int code) {
 using FstatCall = int (*)(int, struct stat*);
 
 FstatCall systemFstat = nullptr;
-std::optional<FileIdentity>* fileBeingOpened = nullptr;  // set during a connection's open
+// Set during a connection's open. Other threads' connections call the same fstat meanwhile.
+thread_local std::optional<FileIdentity>* fileBeingOpened = nullptr;
 
 int fstatNotingTheFile(int fd, struct stat* status) {
   const int result = systemFstat(fd, status);
@@ -93,18 +99,31 @@ int fstatNotingTheFile(int fd, struct stat* status) {
   return result;
 }
 
-// Any call that another part of the process put in place stays under ours.
-void noteOpenedFiles() {
+// Why fstat cannot be wrapped, or nothing. `sqlite3_vfs` has the system calls only from iVersion 3
+// on. Any call that another part of the process put in place stays under ours.
+const char* wrapFstat(sqlite3_vfs* vfs) {
+  if (vfs == nullptr) return "there is no unix VFS";
+  if (vfs->iVersion < 3 || vfs->xGetSystemCall == nullptr || vfs->xSetSystemCall == nullptr) {
+    return "the unix VFS has no system calls to replace";
+  }
+  // SQLite keeps every call as one pointer type.
+  systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
+  if (systemFstat == nullptr ||
+      vfs->xSetSystemCall(
+          vfs, "fstat", reinterpret_cast<sqlite3_syscall_ptr>(&fstatNotingTheFile)) != SQLITE_OK) {
+    return "the unix VFS does not let its fstat be replaced";
+  }
+  return nullptr;
+}
+
+// Wraps fstat at the first call, and says once why it cannot be done.
+bool notesOpenedFiles() {
   static const bool noted = [] {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    // SQLite keeps every call as one pointer type.
-    systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
-    return systemFstat != nullptr &&
-           vfs->xSetSystemCall(vfs, "fstat",
-                               reinterpret_cast<sqlite3_syscall_ptr>(&fstatNotingTheFile)) ==
-               SQLITE_OK;
+    const char* failure = wrapFstat(sqlite3_vfs_find(kVfs));
+    if (failure != nullptr) std::cerr << "keyed files cannot be opened: " << failure << '\n';
+    return failure == nullptr;
   }();
-  if (!noted) throw RecordFailure{btr::kIoError};
+  return noted;
 }
 
 // The connections of this process that keep a read lock, by the file that they are on.
@@ -120,14 +139,14 @@ std::multimap<FileIdentity, Database*>& keptReads() {
 // a connection is not kept.
 Database::Database(const std::filesystem::path& path, Mode mode)
     : connection_(nullptr, sqlite3_close), process_(::getpid()) {
-  noteOpenedFiles();
+  if (!notesOpenedFiles()) throw RecordFailure{btr::kIoError};
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* connection = nullptr;
   std::optional<FileIdentity> opened;
   fileBeingOpened = &opened;
   // Behind "./" no name can be taken for a URI or for ":memory:".
-  const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
+  const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, kVfs);
   fileBeingOpened = nullptr;
   connection_.reset(connection);
   check(code);

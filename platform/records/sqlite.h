@@ -25,6 +25,25 @@ struct RecordFailure {
 };
 
 // Everything below throws RecordFailure when SQLite reports an error.
+//
+// A connection opens through SQLite's unix VFS, whatever another part of the process has made the
+// default: the platform builds on its locks, which belong to the process and which any close of a
+// descriptor of the file drops (see Descriptor.h).
+//
+// To learn which file a connection opened, the first open replaces the unix VFS's fstat
+// (`sqlite3_vfs.xSetSystemCall`) and keeps it replaced until the process ends. That table is the
+// whole process's: every SQLite connection of the process on any of the unix VFSes calls the
+// replacement from then on, on every thread, and it hands each call on unchanged to the call that
+// was in place before; only during an open of this class, on the opening thread, does it note the
+// file. A part of the process that later replaces fstat without handing calls on to the one it
+// found makes every open after it fail with status 2.
+//
+// `sqlite3.h` offers those calls only from `sqlite3_vfs.iVersion` 3 on and may change them. Where
+// they are missing, or fstat cannot be replaced, every open fails with status 2, and standard error
+// says why once. The ways that remain, the path or `SQLITE_FCNTL_HAS_MOVED`, look at the name,
+// which another program may rename or exchange over between any two looks, and a connection counted
+// as another file's would lose its locks when a descriptor of its own file closes: refusing is what
+// stays correct.
 class Database {
  public:
   enum class Mode { existing, create };

@@ -455,6 +455,20 @@ TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAg
   }
 }
 
+TEST_F(RecordManager, ReadsTogetherLockTheFileWhateverVfsTheProcessMakesTheDefault) {
+  Neighbour neighbour(neighbourOn("F"));
+  struct UnlockedDefault {
+    UnlockedDefault() { sqlite3_vfs_register(sqlite3_vfs_find("unix-none"), 1); }
+    ~UnlockedDefault() { sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1); }
+  } unlocked;
+  ASSERT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix-none");
+  Station reader(path());
+  readTogether(reader.block, true);
+  ASSERT_EQ(reader.find(kGetFirst), -5);
+  EXPECT_FALSE(neighbour.ask(kWrites));
+  readTogether(reader.block, false);
+}
+
 // The writer doubles record 256, which then no longer fits the reader's buffer.
 TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
   std::array<int, 2> holding{-1, -1};
