@@ -82,13 +82,13 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
 // Taking the file's lock costs more than a read. While `together` is set, the reads on this block
 // share one lock, which writers wait for. The lock stays from one read to the next, however long
 // the gap between them, and is given back at the first read that comes when it has been held for
-// 20 ms. So a writer in another process waits for up to 20 ms plus the longest gap between two
-// reads while it is set, plus one read and the sleep of its own busy handler; a writer of the
-// platform gives up with status 85 after a second. It is meant for a moment's worth of lookups:
-// nothing that waits, such as the screen, the keys or another file's opens, comes between two
-// reads. A write of this process on the file, through this block or another, goes through: it
-// gives the shared lock back for its own, and the reads after it share one again. It changes no
-// read's result and cannot fail.
+// more than 20 ms. So a writer in another process waits for up to 20 ms plus the longest gap
+// between two reads while it is set, plus one read and the sleep of its own busy handler; a writer
+// of the platform gives up with status 85 after a second. It is meant for a moment's worth of
+// lookups: nothing that waits or takes long, such as the keys, the screen or the opens of other
+// files, comes between two reads. A write of this process on the file, through this block or
+// another, goes through: it gives the shared lock back for its own, and the reads after it share
+// one again. It changes no read's result and cannot fail.
 void readTogether(const B_String& positionBlock, bool together);
 
 // How a list reads one page of a keyed file.
