@@ -38,12 +38,15 @@ class KeyedFile {
 };
 
 // Lets the reads on a position block share one lock of the file: a read that takes a lock of its
-// own costs more than the read. The platform gives the lock back after a moment of reads (see
-// readTogether), so that a writer in another process waits a moment at most: never for a whole
-// collecting, nor for a list on the screen. The guard gives it back when it ends, however it ends.
+// own costs more than the read. The lock stays from one read to the next, and the platform gives it
+// back at the first read after 20 ms (see readTogether): a writer in another process waits for up
+// to 20 ms plus the longest gap between two reads inside the guard, never for a whole collecting.
+// So the loop inside a guard does only what its reading needs; the screen, the keys and the work on
+// other files come before or after it. The guard gives the lock back when it ends, however it ends.
 //
-// A write through the same block goes through as it would without the guard: it lets the shared
-// lock go for its own, and the reads after it share a lock again.
+// A write of the process on the file, through the same block or another one, goes through as it
+// would without the guard: it lets the shared lock go for its own, and the reads after it share a
+// lock again.
 class SharedReads {
  public:
   explicit SharedReads(const B_String& positionBlock) : positionBlock_(positionBlock) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Z6Hi/common/KeyedFile.h"
@@ -122,18 +123,30 @@ Row pvcVariantRow(const B_String& group, const B_String& variant) {
   return {group, variant, record.text, classTextOf(record.classDigit)};
 }
 
-std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock, bool isWood) {
-  const auto [group, variant] = isWood ? kWood : kPvc;
-  const auto rowOf = isWood ? woodVariantRow : pvcVariantRow;
-  std::vector<Row> rows;
+// Each variant's group and variant, once.
+std::vector<std::pair<B_String, B_String>> collectVariantKeys(const B_String& system,
+                                                              B_String& positionBlock,
+                                                              KeyLayout layout) {
+  std::vector<std::pair<B_String, B_String>> variants;
   std::set<B_String> listed;
   // The end marker has the width of a wood group here, whatever the material.
   SystemKeys keys(system, positionBlock, kWood.group);
   SharedReads reads(positionBlock);
   for (bool found = keys.toFirst(); found; found = keys.toNext()) {
-    if (listed.insert(keys[group] + keys[variant]).second) {
-      rows.push_back(rowOf(keys[group], keys[variant]));
+    if (listed.insert(keys[layout.group] + keys[layout.variant]).second) {
+      variants.emplace_back(keys[layout.group], keys[layout.variant]);
     }
+  }
+  return variants;
+}
+
+// The descriptions open the groups' files, so they are read once the system's keys are.
+std::vector<Row> collectVariants(const B_String& system, B_String& positionBlock, bool isWood) {
+  const auto rowOf = isWood ? woodVariantRow : pvcVariantRow;
+  std::vector<Row> rows;
+  for (const auto& [group, variant] :
+       collectVariantKeys(system, positionBlock, isWood ? kWood : kPvc)) {
+    rows.push_back(rowOf(group, variant));
   }
   return rows;
 }

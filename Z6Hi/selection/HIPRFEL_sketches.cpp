@@ -85,6 +85,7 @@ void drawWoodSketch(PartProfiles& profiles, const B_String& kind, const B_Array<
     part.stossrechts = jointOf(profiles, system[shifted(layout.rightProfile, offset)]);
     offset += layout.stride;
   }
+  profiles.releaseLocks();
   drawParts(parts, corner);
 }
 
@@ -102,6 +103,7 @@ void drawPvcSketch(PartProfiles& profiles, const B_Array<B_String>& record, Poin
     }
     profile = shifted(profile, profile.width());
   }
+  profiles.releaseLocks();
   drawParts(parts, corner);
 }
 

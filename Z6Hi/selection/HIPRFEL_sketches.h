@@ -24,7 +24,8 @@ class PartProfiles {
   std::optional<WoodProfile> wood(const B_String& code);
   std::optional<B_String> pvcValue(const B_String& code);
 
-  // Lookups share one lock on their file until this is called, as it must be after each sketch.
+  // Lookups share one lock on their file until this is called: by a sketch once its lookups are
+  // done, before it is drawn, and at the end of each row however the row ends.
   void releaseLocks();
 
  private:

@@ -36,7 +36,7 @@ std::int32_t handleIn(const B_String& block) {
 
 // Only a damaged file or one of another kind is thrown as a failure. An open whose locks and reads
 // reached two files, because the name was renamed over meanwhile, is made again on what the name
-// now stands for.
+// now stands for; after three tries that each reached two files it gives status 2.
 short open(B_String& block, const B_String& name, short mode) {
   const ResolvedPath file = lookUpPath(name);
   if (file.isMissing) return btr::kFileMissing;

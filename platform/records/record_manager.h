@@ -80,11 +80,15 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
                       short keyNumber);
 
 // Taking the file's lock costs more than a read. While `together` is set, the reads on this block
-// share one lock, and writers have to wait; a read that comes when the lock has been held for more
-// than some tens of milliseconds gives it back first, so a writer waits little longer than that
-// and one read. It is meant for a moment's worth of lookups: between two reads the lock stays, so
-// it is never set while a user looks at the screen. A write on the block goes through, with a lock
-// of its own. It changes no read's result and cannot fail.
+// share one lock, which writers wait for. The lock stays from one read to the next, however long
+// the gap between them, and is given back at the first read that comes when it has been held for
+// more than 20 ms. So a writer in another process waits for up to 20 ms plus the longest gap
+// between two reads while it is set, plus one read and the sleep of its own busy handler; a writer
+// of the platform gives up with status 85 after a second. It is meant for a moment's worth of
+// lookups: nothing that waits or takes long, such as the keys, the screen or the opens of other
+// files, comes between two reads. A write of this process on the file, through this block or
+// another, goes through: it gives the shared lock back for its own, and the reads after it share
+// one again. It changes no read's result and cannot fail.
 void readTogether(const B_String& positionBlock, bool together);
 
 // How a list reads one page of a keyed file.

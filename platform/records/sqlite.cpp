@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <map>
 #include <optional>
 
 #include "platform/records/record_manager.h"
@@ -12,6 +16,10 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Whatever another part of the process makes the default: its locks are the ones that the platform
+// builds on (see Descriptor.h), and its system calls can be replaced.
+constexpr char kVfs[] = "unix";
 
 // Long enough for another process to finish a commit, short enough not to feel like a hang.
 constexpr std::chrono::seconds kLongestWait(1);
@@ -80,7 +88,8 @@ void check(int code) {
 using FstatCall = int (*)(int, struct stat*);
 
 FstatCall systemFstat = nullptr;
-std::optional<FileIdentity>* fileBeingOpened = nullptr;  // set during a connection's open
+// Set during a connection's open. Other threads' connections call the same fstat meanwhile.
+thread_local std::optional<FileIdentity>* fileBeingOpened = nullptr;
 
 int fstatNotingTheFile(int fd, struct stat* status) {
   const int result = systemFstat(fd, status);
@@ -90,18 +99,38 @@ int fstatNotingTheFile(int fd, struct stat* status) {
   return result;
 }
 
-// Any call that another part of the process put in place stays under ours.
-void noteOpenedFiles() {
+// Why fstat cannot be wrapped, or nothing. `sqlite3_vfs` has the system calls only from iVersion 3
+// on. Any call that another part of the process put in place stays under ours.
+const char* wrapFstat(sqlite3_vfs* vfs) {
+  if (vfs == nullptr) return "there is no unix VFS";
+  if (vfs->iVersion < 3 || vfs->xGetSystemCall == nullptr || vfs->xSetSystemCall == nullptr) {
+    return "the unix VFS has no system calls to replace";
+  }
+  // SQLite keeps every call as one pointer type.
+  systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
+  if (systemFstat == nullptr ||
+      vfs->xSetSystemCall(
+          vfs, "fstat", reinterpret_cast<sqlite3_syscall_ptr>(&fstatNotingTheFile)) != SQLITE_OK) {
+    return "the unix VFS does not let its fstat be replaced";
+  }
+  return nullptr;
+}
+
+// Wraps fstat at the first call, and says once why it cannot be done.
+bool notesOpenedFiles() {
   static const bool noted = [] {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    // SQLite keeps every call as one pointer type.
-    systemFstat = reinterpret_cast<FstatCall>(vfs->xGetSystemCall(vfs, "fstat"));
-    return systemFstat != nullptr &&
-           vfs->xSetSystemCall(vfs, "fstat",
-                               reinterpret_cast<sqlite3_syscall_ptr>(&fstatNotingTheFile)) ==
-               SQLITE_OK;
+    const char* failure = wrapFstat(sqlite3_vfs_find(kVfs));
+    if (failure != nullptr) std::cerr << "keyed files cannot be opened: " << failure << '\n';
+    return failure == nullptr;
   }();
-  if (!noted) throw RecordFailure{btr::kIoError};
+  return noted;
+}
+
+// The connections of this process that keep a read lock, by the file that they are on.
+// Never destroyed, like every table of the platform.
+std::multimap<FileIdentity, Database*>& keptReads() {
+  static auto& readers = *new std::multimap<FileIdentity, Database*>;
+  return readers;
 }
 
 }  // namespace
@@ -109,15 +138,15 @@ void noteOpenedFiles() {
 // Without the file that the connection opened, closing a descriptor could drop its locks, so such
 // a connection is not kept.
 Database::Database(const std::filesystem::path& path, Mode mode)
-    : connection_(nullptr, sqlite3_close) {
-  noteOpenedFiles();
+    : connection_(nullptr, sqlite3_close), process_(::getpid()) {
+  if (!notesOpenedFiles()) throw RecordFailure{btr::kIoError};
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* connection = nullptr;
   std::optional<FileIdentity> opened;
   fileBeingOpened = &opened;
   // Behind "./" no name can be taken for a URI or for ":memory:".
-  const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, nullptr);
+  const int code = sqlite3_open_v2(("." / path).c_str(), &connection, flags, kVfs);
   fileBeingOpened = nullptr;
   connection_.reset(connection);
   check(code);
@@ -125,6 +154,8 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   mark_ = SqliteConnectionMark(*opened);
   sqlite3_busy_handler(connection, waitForWriter, connection);
 }
+
+Database::~Database() { keepReadLock(false); }
 
 void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
@@ -134,10 +165,15 @@ void Database::keepReadLock(bool keep) {
   if (keep == keepsReadLock_) return;
   keepsReadLock_ = keep;
   if (keep) {
+    keptReads().emplace(file(), this);
     resumeKeptRead();
-  } else {
-    pauseKeptRead();
+    return;
   }
+  const auto [first, last] = keptReads().equal_range(file());
+  const auto entry =
+      std::find_if(first, last, [&](const auto& kept) { return kept.second == this; });
+  if (entry != last) keptReads().erase(entry);
+  pauseKeptRead();
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
@@ -174,12 +210,21 @@ void Database::resumeKeptRead() {
   }
 }
 
-Transaction::Transaction(Database& database) : database_(database) {
-  database.pauseKeptRead();
+// SQLite refuses a write while a read of another connection of the process stands on the file, and
+// the busy handler would wait for it in vain, since it is our own. Those of a connection that a
+// child inherited are its parent's, and stay.
+Transaction::Transaction(Database& database) : database_(database), readers_{&database} {
+  const auto [first, last] = keptReads().equal_range(database.file());
+  for (auto reader = first; reader != last; ++reader) {
+    if (reader->second != &database && reader->second->process_ == ::getpid()) {
+      readers_.push_back(reader->second);
+    }
+  }
+  for (Database* reader : readers_) reader->pauseKeptRead();
   try {
     database.execute("BEGIN IMMEDIATE");
   } catch (const RecordFailure&) {
-    database.resumeKeptRead();
+    for (Database* reader : readers_) reader->resumeKeptRead();
     throw;
   }
 }
@@ -187,7 +232,7 @@ Transaction::Transaction(Database& database) : database_(database) {
 // Rolls back what was not committed.
 Transaction::~Transaction() {
   database_.pauseKeptRead();
-  database_.resumeKeptRead();
+  for (Database* reader : readers_) reader->resumeKeptRead();
 }
 
 Statement::Statement(Database& database, const std::string& sql)

@@ -1,12 +1,15 @@
 // The little of SQLite that the record manager needs. For use inside the platform only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Buffer.h"
 #include "platform/runtime/Descriptor.h"
@@ -22,6 +25,25 @@ struct RecordFailure {
 };
 
 // Everything below throws RecordFailure when SQLite reports an error.
+//
+// A connection opens through SQLite's unix VFS, whatever another part of the process has made the
+// default: the platform builds on its locks, which belong to the process and which any close of a
+// descriptor of the file drops (see Descriptor.h).
+//
+// To learn which file a connection opened, the first open replaces the unix VFS's fstat
+// (`sqlite3_vfs.xSetSystemCall`) and keeps it replaced until the process ends. That table is the
+// whole process's: every SQLite connection of the process on any of the unix VFSes calls the
+// replacement from then on, on every thread, and it hands each call on unchanged to the call that
+// was in place before; only during an open of this class, on the opening thread, does it note the
+// file. A part of the process that later replaces fstat without handing calls on to the one it
+// found makes every open after it fail with status 2.
+//
+// `sqlite3.h` offers those calls only from `sqlite3_vfs.iVersion` 3 on and may change them. Where
+// they are missing, or fstat cannot be replaced, every open fails with status 2, and standard error
+// says why once. The ways that remain, the path or `SQLITE_FCNTL_HAS_MOVED`, look at the name,
+// which another program may rename or exchange over between any two looks, and a connection counted
+// as another file's would lose its locks when a descriptor of its own file closes: refusing is what
+// stays correct.
 class Database {
  public:
   enum class Mode { existing, create };
@@ -30,11 +52,15 @@ class Database {
   // Statements refer to their database.
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
+  ~Database();
 
   void execute(const std::string& sql);
-  // While set, the lock that a read takes stays for the next, but only for a moment: a read that
-  // comes when the lock has been held for longer gives it back first and takes it anew, so that a
-  // writer in another process waits little longer than that moment and one read. Never throws.
+  // While set, the lock that a read takes stays for the next, but only for a moment: the first read
+  // that comes when the lock has been held for longer gives it back first and takes it anew. So a
+  // writer in another process waits for up to that moment, the longest gap between two reads, and
+  // one read, and then as long as its own busy handler sleeps between its tries. A transaction of
+  // the process on the file, through this connection or another, ends the kept read for its time.
+  // Never throws.
   void keepReadLock(bool keep);
   // The number of rows that the last statement changed.
   int changes() const;
@@ -57,10 +83,13 @@ class Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   bool keepsReadLock_ = false;
   Clock::time_point readLockSince_;
+  pid_t process_;  // that opened the connection
 };
 
-// Takes the write lock, and rolls back unless it was committed. Inside a kept read lock (see
-// Database::keepReadLock) it gives that lock back first, and the lock is kept again afterwards.
+// Takes the write lock, and rolls back unless it was committed. The kept read locks of the
+// process's connections on the file (see Database::keepReadLock), its own included, are given back
+// first and kept again afterwards. Those of connections that a child made with fork inherited are
+// left as they are (see Descriptor.h).
 class Transaction {
  public:
   explicit Transaction(Database& database);
@@ -72,6 +101,9 @@ class Transaction {
 
  private:
   Database& database_;
+  // Whose kept read locks give way to the transaction: its own connection's and the process's
+  // other connections' on the file.
+  std::vector<Database*> readers_;
 };
 
 class Statement {

@@ -122,22 +122,24 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 
 bool Descriptor::isInherited() const { return process_ != ::getpid(); }
 
-// Closing an inherited descriptor leaves the parent's locks, which the parent's own descriptor
-// holds as well; but it would drop the locks of this process's connections all the same.
+// The locks lie on the open file, which a child made with fork shares while it lives, so a close
+// alone would leave them to the child; they are let go of first. Closing an inherited descriptor
+// leaves the parent's locks, which the parent's own descriptor holds as well; but it would drop the
+// locks of this process's connections all the same.
 void Descriptor::release() {
   if (!isOpen()) return;
   const int fd = std::exchange(fd_, -1);
-  std::map<FileIdentity, HeldFile>& files = heldFiles();
-  const auto held = files.empty() ? files.end() : files.find(identityOf(statusOf(fd)));
-  if (held == files.end()) {
-    ::close(fd);
-    return;
-  }
   if (!isInherited()) {
     struct flock everything {};
     everything.l_type = F_UNLCK;
     everything.l_whence = SEEK_SET;
     ::fcntl(fd, F_OFD_SETLK, &everything);
+  }
+  std::map<FileIdentity, HeldFile>& files = heldFiles();
+  const auto held = files.empty() ? files.end() : files.find(identityOf(statusOf(fd)));
+  if (held == files.end()) {
+    ::close(fd);
+    return;
   }
   held->second.parked.push_back({fd, ::fcntl(fd, F_GETFL) & O_ACCMODE, process_});
 }

@@ -15,9 +15,12 @@ namespace platform {
 
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
 
-// Locks are advisory and belong to the descriptor, so they hold between processes and within one,
-// and they end with the descriptor or its process. Each has a number; they lie far beyond any data
-// and never meet the locks of SQLite.
+// Locks are advisory and lie on the open file (`F_OFD_SETLK`), so they hold between processes and
+// within one. A descriptor that this process opened lets go of them before its close, since a child
+// made with fork holds a copy of the open file and would keep them while it lives; so they end with
+// the descriptor. A process that ends with descriptors open leaves their locks to such a child
+// until it closes its copies or ends. Each lock has a number; they lie far beyond any data and
+// never meet the locks of SQLite.
 //
 // SQLite's locks belong to the process instead, and any close of a descriptor of the file drops
 // them. So while a SQLite connection of the process is on the file (see SqliteConnectionMark), a

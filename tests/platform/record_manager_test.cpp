@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/runtime/random_files.h"
+#include "tests/support/AtSqliteOpen.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/processes.h"
 
@@ -331,6 +332,33 @@ TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
   readTogether(reader.block, false);
 }
 
+// A child made with fork holds a copy of each open file of its parent, and the locks lie on that.
+TEST_F(RecordManager, ACloseLetsGoOfItsLocksWhileAForkedChildLives) {
+  givenKeyedFile("ALONE", {"1-2 number"}, {entry(1, u"Ax")});
+  givenFile("RANDOM", "12345678");
+  Neighbour neighbour(neighbourOn("F"));
+  {
+    Station locker(path());
+    ASSERT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    Station alone(pathOf("ALONE"), kExclusive);
+    ASSERT_EQ(alone.openStatus, kOk);
+    B_open(u"RANDOM |LOCK |READ |WRITE", 1, pathOf("RANDOM"), 8);
+    ChildProcess child([] {
+      ChildProcess::standStill();
+      return true;
+    });
+    ASSERT_TRUE(child.standsStill());
+    locker.run(kClose);
+    alone.run(kClose);
+    B_close(1);
+    EXPECT_FALSE(neighbour.ask(kFindsRecord2Locked));
+    EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
+    EXPECT_EQ(Station(pathOf("ALONE"), kExclusive).openStatus, kOk);
+    EXPECT_EQ(errorOf([&] { B_open(u"RANDOM", 1, pathOf("RANDOM"), 8); }), 0);
+    B_close(1);
+  }
+}
+
 TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
   ChildProcess child([&]() -> bool {
     Station keyed(path());
@@ -341,46 +369,18 @@ TEST_F(RecordManager, AProcessMayEndWithFilesOpen) {
 }
 
 // Renames another file over the name that SQLite opens, right before or right behind its open.
-struct RenameAtTheOpen {
-  enum When { before, behind };
-  inline static sqlite3_syscall_ptr systemOpen = nullptr;
-  inline static std::filesystem::path opened;
-  inline static std::filesystem::path replacement;
-  inline static When when = behind;
-
-  static void renameIfOpening(const char* path, When now) {
-    if (now == when && !replacement.empty() && std::filesystem::path(path) == opened) {
-      std::filesystem::rename(std::exchange(replacement, {}), opened);
-    }
-  }
-
-  static int open(const char* path, int flags, int mode) {
-    renameIfOpening(path, before);
-    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(systemOpen)(path, flags, mode);
-    renameIfOpening(path, behind);
-    return fd;
-  }
-
-  RenameAtTheOpen(When moment, std::filesystem::path file, std::filesystem::path other) {
-    when = moment;
-    opened = std::move(file);
-    replacement = std::move(other);
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    systemOpen = vfs->xGetSystemCall(vfs, "open");
-    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
-  }
-  ~RenameAtTheOpen() {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    vfs->xSetSystemCall(vfs, "open", systemOpen);
-  }
-};
+std::optional<AtSqliteOpen> renamingAtTheOpen(AtSqliteOpen::When when,
+                                              const std::filesystem::path& file,
+                                              const std::filesystem::path& other) {
+  return std::optional<AtSqliteOpen>(std::in_place, when, file,
+                                     [=] { std::filesystem::rename(other, file); });
+}
 
 TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoesMeanwhile) {
   std::filesystem::create_hard_link(fileNamed("F"), fileNamed("BACKUP"));
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("BACKUP"));
-  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::behind, fileNamed("F"),
-                                          fileNamed("NEW"));
+  auto renaming = renamingAtTheOpen(AtSqliteOpen::behind, fileNamed("F"), fileNamed("NEW"));
   Station reader(path());
   renaming.reset();
   ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
@@ -396,8 +396,7 @@ TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
   std::filesystem::copy_file(fileNamed("F"), fileNamed("NEW"));
   Neighbour neighbour(neighbourOn("F"));
   // The open's own lock is taken before SQLite opens.
-  std::optional<RenameAtTheOpen> renaming(std::in_place, RenameAtTheOpen::before, fileNamed("F"),
-                                          fileNamed("NEW"));
+  auto renaming = renamingAtTheOpen(AtSqliteOpen::before, fileNamed("F"), fileNamed("NEW"));
   Station station(path());
   renaming.reset();
   ASSERT_EQ(station.openStatus, kOk);
@@ -434,21 +433,40 @@ TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   readTogether(reader.block, false);
 }
 
+// Through the block that reads together, or through another open of the file in the process.
 TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAgain) {
   Neighbour neighbour(neighbourOn("F"));
   Station file(path());
-  readTogether(file.block, true);
-  ASSERT_EQ(file.find(kGetFirst), -5);
-  file.record = entry(8, u"Zx");
-  EXPECT_EQ(file.run(kInsert), kOk);
-  file.record = entry(8, u"Zy");
-  EXPECT_EQ(file.run(kUpdate), kOk);
-  EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8);
-  EXPECT_EQ(file.run(kDelete), kOk);
-  EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound);
+  Station other(path());
+  for (Station* writer : {&file, &other}) {
+    const char* name = writer == &file ? "the same open" : "another open";
+    readTogether(file.block, true);
+    ASSERT_EQ(file.find(kGetFirst), -5);
+    writer->record = entry(8, u"Zx");
+    EXPECT_EQ(writer->run(kInsert), kOk) << name;
+    writer->record = entry(8, u"Zy");
+    EXPECT_EQ(writer->run(kUpdate), kOk) << name;
+    EXPECT_EQ(file.find(kGetEqual, u"Z", 1), 8) << name;
+    EXPECT_EQ(writer->run(kDelete), kOk) << name;
+    EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound) << name;
+    EXPECT_FALSE(neighbour.ask(kWrites)) << name;
+    readTogether(file.block, false);
+    EXPECT_TRUE(neighbour.ask(kWrites)) << name;
+  }
+}
+
+TEST_F(RecordManager, ReadsTogetherLockTheFileWhateverVfsTheProcessMakesTheDefault) {
+  Neighbour neighbour(neighbourOn("F"));
+  struct UnlockedDefault {
+    UnlockedDefault() { sqlite3_vfs_register(sqlite3_vfs_find("unix-none"), 1); }
+    ~UnlockedDefault() { sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1); }
+  } unlocked;
+  ASSERT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix-none");
+  Station reader(path());
+  readTogether(reader.block, true);
+  ASSERT_EQ(reader.find(kGetFirst), -5);
   EXPECT_FALSE(neighbour.ask(kWrites));
-  readTogether(file.block, false);
-  EXPECT_TRUE(neighbour.ask(kWrites));
+  readTogether(reader.block, false);
 }
 
 // The writer doubles record 256, which then no longer fits the reader's buffer.

@@ -5,6 +5,7 @@
 
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/profiles/HIPRFIPV.h"
+#include "tests/support/AtSqliteOpen.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/processes.h"
 
@@ -162,6 +163,20 @@ TEST_F(ProfileGroups, WoodVariantsAreDescribedByTheirNumber) {
                                         "NOFILE 07", "IV68 07 Sieben W 12345"));
   EXPECT_THAT(lastScreen(), AllOf(HasSubstr("Profilgruppe"), HasSubstr("Wert")));
   EXPECT_THAT((std::vector{group, variant, key}), ElementsAre(cell(u" IV68"), cell(u"07"), u"key"));
+}
+
+// A variant's description is read from a file of its group, whose open takes longer than a read.
+TEST_F(ProfileGroups, AnotherStationWritesWhileAVariantIsDescribed) {
+  givenKeys({u"SYS IV68  07"});
+  givenProfiles("IV684.SH4", {{130, u"V7", u"Sieben", 0, B_mkiS(7) + u"W12345"}});
+  auto writer = writerOnTheFile(u"NEW");
+  bool written = false;
+  const AtSqliteOpen describing(AtSqliteOpen::before, fileNamed("IV684.SH4"),
+                                [&] { written = writer->writes(); });
+  press("enter");
+  showVariants(u"H");
+  EXPECT_TRUE(written);
+  EXPECT_THAT(highlights(), ElementsAre("IV68 07 Sieben W 12345"));
 }
 
 TEST_F(ProfileGroups, PvcVariantsAreDescribedByTheirLastTwoDigits) {
