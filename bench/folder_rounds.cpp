@@ -41,6 +41,7 @@ fs::path foldersOf(int folders, int files) {
 
 std::vector<std::string> folderPaths(const fs::path& data, int folders) {
   std::vector<std::string> paths;
+  paths.reserve(folders);
   for (int folder = 0; folder < folders; ++folder) {
     paths.push_back((data / ("F" + std::to_string(10'000 + folder))).native() + "/");
   }
@@ -115,6 +116,7 @@ double bytesOfAKeptName() {
   std::vector<std::string> paths =
       folderPaths(foldersOf(kLargeRound, kFilesOfEachFolder), kFolders);
   std::vector<B_String> names;
+  names.reserve(paths.size());
   for (const std::string& path : paths) names.push_back(platform::fromUtf8(path) + u"wut.dat");
   const std::size_t before = heapInUse();
   for (const B_String& name : names) platform::resolvePath(name);

@@ -120,6 +120,14 @@ class OpenFolder {
   int fd_;
 };
 
+void report(std::vector<std::string>& faults, std::string_view where, std::string_view what,
+            std::string_view name = {}) {
+  std::string& fault = faults.emplace_back(where);
+  fault += ": ";
+  fault += what;
+  fault += name;
+}
+
 ResolvedPath answer(const std::string& folder, std::string_view name, std::string_view stored) {
   if (stored.empty()) return {joined(folder, name), true};
   return {joined(folder, stored)};
@@ -340,51 +348,42 @@ void KeptFolders::forgetAll() {
 // what was kept before they were read and with what is kept after the notices that came meanwhile:
 // a name on disk must be kept after them, and a name kept before that is not on disk must be gone
 // or doubtful after them.
-std::vector<std::string> KeptFolders::faults() {
-  std::vector<std::string> faults;
-  const auto fault = [&](const std::string& folder, const std::string& what) {
-    faults.push_back(folder + ": " + what);
-  };
-  std::vector<std::string> firstPaths;
-  for (const KeptFolder& kept : recent_) firstPaths.push_back(kept.paths.front());
-  for (const std::string& path : firstPaths) {
-    takeNotices();
-    const auto before = byPath_.find(path);
-    if (before == byPath_.end()) continue;
-    std::set<std::string> keptBefore;
-    for (std::string& name : before->second->names.names()) {
-      if (std::ranges::find(before->second->doubtful, name) == before->second->doubtful.end()) {
-        keptBefore.insert(std::move(name));
-      }
-    }
-    const FolderStatus status = before->second->status;
-    const bool byStamps = before->second->watch < 0;
-    const OpenFolder opened(path);
-    struct stat now {};
-    if (opened.fd() < 0 || ::fstat(opened.fd(), &now) != 0 ||
-        !FolderStatus(now).isSameFolder(status) || (byStamps && FolderStatus(now) != status)) {
-      continue;  // no longer what its path names, or changed: the next lookup drops it
-    }
-    std::set<std::string> onDisk;
-    forEachName(opened.fd(), [&](std::string_view name) { onDisk.emplace(name); });
-    takeNotices();
-    const auto after = byPath_.find(path);
-    if (after == byPath_.end()) continue;
-    const KeptFolder& kept = *after->second;
-    const auto isKept = [&](const std::string& name) { return kept.names.contains(name); };
-    const auto isDoubtful = [&](const std::string& name) {
-      return std::ranges::find(kept.doubtful, name) != kept.doubtful.end();
-    };
-    for (const std::string& name : onDisk) {
-      if (!isKept(name)) fault(path, "misses " + name);
-    }
-    for (const std::string& name : keptBefore) {
-      if (!onDisk.contains(name) && isKept(name) && !isDoubtful(name)) {
-        fault(path, "holds " + name + ", which is gone");
-      }
+void KeptFolders::checkNames(const std::string& path, std::vector<std::string>& faults) {
+  takeNotices();
+  const auto before = byPath_.find(path);
+  if (before == byPath_.end()) return;
+  std::set<std::string> keptBefore;
+  for (std::string& name : before->second->names.names()) {
+    if (std::ranges::find(before->second->doubtful, name) == before->second->doubtful.end()) {
+      keptBefore.insert(std::move(name));
     }
   }
+  const FolderStatus status = before->second->status;
+  const bool byStamps = before->second->watch < 0;
+  const OpenFolder opened(path);
+  struct stat now {};
+  if (opened.fd() < 0 || ::fstat(opened.fd(), &now) != 0 ||
+      !FolderStatus(now).isSameFolder(status) || (byStamps && FolderStatus(now) != status)) {
+    return;  // no longer what its path names, or changed: the next lookup drops it
+  }
+  std::set<std::string> onDisk;
+  forEachName(opened.fd(), [&](std::string_view name) { onDisk.emplace(name); });
+  takeNotices();
+  const auto after = byPath_.find(path);
+  if (after == byPath_.end()) return;
+  const KeptFolder& kept = *after->second;
+  for (const std::string& name : onDisk) {
+    if (!kept.names.contains(name)) report(faults, path, "misses ", name);
+  }
+  for (const std::string& name : keptBefore) {
+    const bool isDoubtful = std::ranges::find(kept.doubtful, name) != kept.doubtful.end();
+    if (!onDisk.contains(name) && kept.names.contains(name) && !isDoubtful) {
+      report(faults, path, "holds a name that is gone: ", name);
+    }
+  }
+}
 
+void KeptFolders::checkStructure(std::vector<std::string>& faults) const {
   std::size_t names = 0;
   std::size_t paths = 0;
   std::size_t watches = 0;
@@ -394,32 +393,41 @@ std::vector<std::string> KeptFolders::faults() {
     paths += entry->paths.size();
     for (const std::string& path : entry->paths) {
       const auto found = byPath_.find(path);
-      if (found == byPath_.end() || found->second != entry) fault(path, "not under its path");
+      if (found == byPath_.end() || found->second != entry) report(faults, path, "unlisted");
     }
     if (entry->watch >= 0) {
       ++watches;
       const auto found = byWatch_.find(entry->watch);
-      if (found == byWatch_.end() || found->second != entry) fault(first, "not under its watch");
+      if (found == byWatch_.end() || found->second != entry) {
+        report(faults, first, "not under its watch");
+      }
     }
-    if (entry->doubtful.size() >= kMostDoubtful) fault(first, "too many doubtful names");
+    if (entry->doubtful.size() >= kMostDoubtful) report(faults, first, "too many doubts");
   }
   if (names != names_) {
-    fault("", "counts " + std::to_string(names_) + " names of " + std::to_string(names));
+    faults.push_back("counts " + std::to_string(names_) + " names of " + std::to_string(names));
   }
-  if (paths != byPath_.size()) fault("", "more paths than folders have");
-  if (watches != byWatch_.size()) fault("", "more watches than folders have");
+  if (paths != byPath_.size()) faults.emplace_back("more paths than folders have");
+  if (watches != byWatch_.size()) faults.emplace_back("more watches than folders have");
   if (recent_.size() > kMostFolders || (names_ > kMostNames && recent_.size() > 1)) {
-    fault("", "beyond its bounds");
+    faults.emplace_back("beyond its bounds");
   }
-  if (notices_.descriptor() >= 0) {
-    std::ifstream info("/proc/self/fdinfo/" + std::to_string(notices_.descriptor()));
-    std::size_t held = 0;
-    for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
-    if (held != watches) {
-      fault("", "the system holds " + std::to_string(held) + " watches for " +
-                    std::to_string(watches) + " folders");
-    }
+  if (notices_.descriptor() < 0) return;
+  std::ifstream info("/proc/self/fdinfo/" + std::to_string(notices_.descriptor()));
+  std::size_t held = 0;
+  for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
+  if (held != watches) {
+    faults.push_back("the system holds " + std::to_string(held) + " watches for " +
+                     std::to_string(watches) + " folders");
   }
+}
+
+std::vector<std::string> KeptFolders::faults() {
+  std::vector<std::string> faults;
+  std::vector<std::string> firstPaths;
+  for (const KeptFolder& kept : recent_) firstPaths.push_back(kept.paths.front());
+  for (const std::string& path : firstPaths) checkNames(path, faults);
+  checkStructure(faults);
   return faults;
 }
 

@@ -129,6 +129,8 @@ class KeptFolders {
   void drop(Entry entry);
   void keepWithinBound();
   void forgetAll();
+  void checkNames(const std::string& path, std::vector<std::string>& faults);
+  void checkStructure(std::vector<std::string>& faults) const;
 
   pid_t owner_ = 0;
   ChangeNotices notices_;
