@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <pthread.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -151,11 +152,17 @@ bool KeptFolders::Ghosts::holds(std::string_view path) const {
   return tags_[hash % tags_.size()] == (static_cast<std::uint32_t>(hash >> 32) | 1);
 }
 
+// `getpid` would cost a system call at every lookup; the fork's own handler (`pthread_atfork`)
+// marks the child instead.
 KeptFolders& KeptFolders::ofThisProcess() {
-  static KeptFolders* const kept = new KeptFolders;
-  if (kept->owner_ != ::getpid()) {
+  static bool isNewChild = false;
+  static KeptFolders* const kept = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { isNewChild = true; });
+    return new KeptFolders;
+  }();
+  if (isNewChild) {
+    isNewChild = false;
     kept->forgetAll();
-    kept->owner_ = ::getpid();
   }
   return *kept;
 }

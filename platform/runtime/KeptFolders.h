@@ -76,7 +76,8 @@ struct KeptFolder {
 // many more costs what reading each would.
 //
 // Made on first use and never destroyed, since a process may end at any moment. In a child made
-// with `fork`, it starts afresh without touching the parent's notifier.
+// with `fork` it starts afresh without touching the parent's notifier; a child made by a bare
+// `clone` or `_Fork`, which skip the handlers of `pthread_atfork`, must not look up names.
 class KeptFolders {
  public:
   static KeptFolders& ofThisProcess();
@@ -132,7 +133,6 @@ class KeptFolders {
   void checkNames(const std::string& path, std::vector<std::string>& faults);
   void checkStructure(std::vector<std::string>& faults) const;
 
-  pid_t owner_ = 0;
   ChangeNotices notices_;
   std::list<KeptFolder> recent_;  // the one used last in front
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> byPath_;
