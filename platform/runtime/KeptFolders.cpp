@@ -171,13 +171,7 @@ KeptFolders& KeptFolders::ofThisProcess() {
 // for the exact name, which costs less than reading it.
 std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::string_view name) {
   if (KeptFolder* kept = current(folder)) {
-    // Only names of the same upper case can change the answer.
-    const bool isInDoubt = std::ranges::any_of(kept->doubtful, [&](const std::string& doubtful) {
-      return haveSameUpperCase(doubtful, name);
-    });
-    if (!isInDoubt || settleDoubts(*kept, folder)) {
-      return answer(folder, name, kept->names.match(name));
-    }
+    if (std::optional<ResolvedPath> found = answerFrom(*kept, folder, name)) return found;
     drop(byPath_.at(folder));
   }
   constexpr off_t kLargeFolder = 16 * 1024;
@@ -193,6 +187,16 @@ std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::
     return ResolvedPath{joined(folder, name)};
   }
   return read(opened.fd(), folder, name, status, readingStart);
+}
+
+// Only names of the same upper case can change the answer, so only their doubts are settled.
+std::optional<ResolvedPath> KeptFolders::answerFrom(KeptFolder& kept, const std::string& folder,
+                                                    std::string_view name) {
+  const bool isInDoubt = std::ranges::any_of(kept.doubtful, [&](const std::string& doubtful) {
+    return haveSameUpperCase(doubtful, name);
+  });
+  if (isInDoubt && !settleDoubts(kept, folder)) return std::nullopt;
+  return answer(folder, name, kept.names.match(name));
 }
 
 KeptFolder* KeptFolders::current(const std::string& folder) {
@@ -226,19 +230,7 @@ bool KeptFolders::admits(const std::string& folder) {
 std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                                               std::string_view name, const struct stat& opened,
                                               std::int64_t readingStart) {
-  if (!admits(folder)) {
-    std::string exact;
-    std::string lowest;
-    const bool isRead = forEachName(fd, [&](std::string_view stored) {
-      if (stored == name) {
-        exact = stored;
-      } else if (haveSameUpperCase(stored, name) && (lowest.empty() || stored < lowest)) {
-        lowest = stored;
-      }
-    });
-    if (!isRead) return ResolvedPath{joined(folder, name)};
-    return answer(folder, name, exact.empty() ? lowest : exact);
-  }
+  if (!admits(folder)) return scan(fd, folder, name);
   takeNotices();
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
@@ -248,10 +240,13 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                    .names = {}};
   if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
     // Another path names the same folder, whose names are current.
-    same->second->paths.push_back(folder);
-    byPath_.emplace(folder, same->second);
-    recent_.splice(recent_.begin(), recent_, same->second);
-    return answer(folder, name, same->second->names.match(name));
+    const Entry entry = same->second;
+    entry->paths.push_back(folder);
+    byPath_.emplace(folder, entry);
+    recent_.splice(recent_.begin(), recent_, entry);
+    if (std::optional<ResolvedPath> found = answerFrom(*entry, folder, name)) return found;
+    drop(entry);
+    return scan(fd, folder, name);
   }
   fresh.isTrusted = fresh.watch >= 0 || isSettled(fresh.status, readingStart);
   if (!forEachName(fd, [&](std::string_view stored) { fresh.names.add(stored); })) {
@@ -265,6 +260,21 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
   if (recent_.front().watch >= 0) byWatch_.emplace(recent_.front().watch, recent_.begin());
   keepWithinBound();
   return answer(folder, name, recent_.front().names.match(name));
+}
+
+// Reads the open folder `fd` for `name` alone, as a program without an index would.
+ResolvedPath KeptFolders::scan(int fd, const std::string& folder, std::string_view name) {
+  std::string exact;
+  std::string lowest;
+  const bool isRead = forEachName(fd, [&](std::string_view stored) {
+    if (stored == name) {
+      exact = stored;
+    } else if (haveSameUpperCase(stored, name) && (lowest.empty() || stored < lowest)) {
+      lowest = stored;
+    }
+  });
+  if (!isRead) return ResolvedPath{joined(folder, name)};
+  return answer(folder, name, exact.empty() ? lowest : exact);
 }
 
 void KeptFolders::takeNotices() {

@@ -119,7 +119,12 @@ class KeptFolders {
   // The kept folder that the path `folder` names now, with the notices queued so far applied; null
   // when none is kept, and the kept one is dropped when the path names another.
   KeptFolder* current(const std::string& folder);
+  // The answer from the kept names; nothing when a doubt about them cannot be settled through
+  // `folder`.
+  std::optional<ResolvedPath> answerFrom(KeptFolder& kept, const std::string& folder,
+                                         std::string_view name);
   bool admits(const std::string& folder);
+  ResolvedPath scan(int fd, const std::string& folder, std::string_view name);
   std::optional<ResolvedPath> read(int fd, const std::string& folder, std::string_view name,
                                    const struct stat& opened, std::int64_t readingStart);
   void takeNotices();

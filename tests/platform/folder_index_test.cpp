@@ -242,6 +242,86 @@ TEST_F(FolderIndex, NeverAnswersOtherThanTheFileSystem) {
   }
 }
 
+// Rounds of random changes by another process: files made, deleted, renamed and exchanged, the two
+// folders exchanged, a folder moved between them, deleted or made, and a link turned from one to
+// the other. After each round every name is asked for.
+TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
+  const std::vector<std::string> folders = {"r/A", "r/B", "r/A/S", "r/B/S", "r/L", "r/L/S"};
+  for (const char* folder : {"r/A/S/", "r/B/"}) fs::create_directories(fileNamed(folder));
+  fs::create_directory_symlink("A", fileNamed("r/L"));
+  const auto change = [this, folders](unsigned seed) {
+    std::mt19937 random(seed);
+    const auto any = [&](const std::vector<std::string>& choices) {
+      return choices[random() % choices.size()];
+    };
+    const auto filesNow = [&] {
+      std::vector<std::string> files;
+      for (const std::string& folder : folders) {
+        std::error_code error;
+        for (fs::directory_iterator entry(fileNamed(folder), error), end; !error && entry != end;
+             entry.increment(error)) {
+          if (entry->is_regular_file()) files.push_back(entry->path());
+        }
+      }
+      return files;
+    };
+    const auto newName = [&] {
+      std::string name = "F" + std::to_string(random() % 6) + ".DAT";
+      if (random() % 2 == 0) name[0] = 'f';
+      return fileNamed(any(folders) + "/" + name).native();
+    };
+    for (int count = 1 + static_cast<int>(random() % 4); count > 0; --count) {
+      const std::vector<std::string> files = filesNow();
+      std::error_code ignored;
+      switch (files.empty() ? 0 : random() % 8) {
+        case 0:
+          std::ofstream(newName()) << ' ';
+          break;
+        case 1:
+          fs::remove(any(files), ignored);
+          break;
+        case 2:
+          fs::rename(any(files), newName(), ignored);
+          break;
+        case 3:
+          ::renameat2(AT_FDCWD, any(files).c_str(), AT_FDCWD, any(files).c_str(), RENAME_EXCHANGE);
+          break;
+        case 4:
+          ::renameat2(AT_FDCWD, fileNamed("r/A").c_str(), AT_FDCWD, fileNamed("r/B").c_str(),
+                      RENAME_EXCHANGE);
+          break;
+        case 5:
+          fs::rename(fileNamed(any({"r/A/S", "r/B/S"})), fileNamed(any({"r/A/S", "r/B/S"})),
+                     ignored);
+          break;
+        case 6:
+          fs::remove(fileNamed("r/L"), ignored);
+          fs::create_directory_symlink(any({"A", "B"}), fileNamed("r/L"), ignored);
+          break;
+        default:
+          const fs::path folder = fileNamed(any({"r/A/S", "r/B/S"}));
+          if (!fs::remove(folder, ignored)) fs::create_directory(folder, ignored);
+      }
+    }
+  };
+  constexpr unsigned kRounds = 2000;
+  std::vector<std::function<void()>> rounds;
+  for (unsigned round = 0; round < kRounds; ++round) rounds.push_back([=] { change(round); });
+  OtherProcess other(rounds);
+  for (unsigned round = 0; round < kRounds; ++round) {
+    ASSERT_TRUE(other.takeStep()) << "round " << round;
+    for (const std::string& folder : folders) {
+      for (int number = 0; number < 6; ++number) {
+        const std::string name = folder + "/f" + std::to_string(number) + ".dat";
+        ASSERT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name))
+            << "round " << round << ": " << name;
+      }
+    }
+  }
+  EXPECT_TRUE(other.succeeded());
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
 // Names added and removed at random, with names that differ only in case among them, against a
 // plain sorted set.
 TEST(FolderNames, FindWhatASortedSetFinds) {
