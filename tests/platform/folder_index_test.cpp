@@ -1,12 +1,15 @@
 // The kept names of folders, against what the file system itself holds after each change.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -304,21 +307,43 @@ TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
       }
     }
   };
+  const auto askEveryName = [&](const std::string& when) {
+    for (const std::string& folder : folders) {
+      for (int number = 0; number < 6; ++number) {
+        const std::string name = folder + "/f" + std::to_string(number) + ".dat";
+        ASSERT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << when << ": " << name;
+      }
+    }
+  };
   constexpr unsigned kRounds = 2000;
   std::vector<std::function<void()>> rounds;
   for (unsigned round = 0; round < kRounds; ++round) rounds.push_back([=] { change(round); });
   OtherProcess other(rounds);
   for (unsigned round = 0; round < kRounds; ++round) {
     ASSERT_TRUE(other.takeStep()) << "round " << round;
-    for (const std::string& folder : folders) {
-      for (int number = 0; number < 6; ++number) {
-        const std::string name = folder + "/f" + std::to_string(number) + ".dat";
-        ASSERT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name))
-            << "round " << round << ": " << name;
-      }
-    }
+    askEveryName("round " + std::to_string(round));
   }
   EXPECT_TRUE(other.succeeded());
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+
+  // The same changes without a pause, while the names are asked for; once they stop, every answer
+  // is the file system's again.
+  std::array<int, 2> stop{};
+  ASSERT_EQ(::pipe(stop.data()), 0);
+  ChildProcess storm([&] {
+    ::close(stop[1]);
+    pollfd stopped{stop[0], POLLIN, 0};
+    for (unsigned round = kRounds; ::poll(&stopped, 1, 0) == 0; ++round) change(round);
+    return true;
+  });
+  ::close(stop[0]);
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+       std::chrono::steady_clock::now() < end;) {
+    for (const std::string& folder : folders) B_dpath(pathOf(folder + "/f1.dat"));
+  }
+  ::close(stop[1]);
+  EXPECT_TRUE(storm.succeeded());
+  askEveryName("after the storm");
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
 
