@@ -1,4 +1,5 @@
-// The kept names of folders, against what the file system itself holds after each change.
+// The kept names of folders, against what the file system itself holds after each change. The
+// index's invariants are stated in platform/runtime/KeptFolders.h; `keptFolderFaults` checks them.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
