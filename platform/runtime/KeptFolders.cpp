@@ -80,12 +80,14 @@ std::string joined(std::string_view folder, std::string_view name) {
 
 const char* pathOf(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
 
-// Whether the system knows nothing of the entry `name` of the folder that `folder` names
-// (`fstatat`). Any other failure says nothing of the name.
-bool isGone(int folder, const char* name) {
+// What the system says of the entry `name` of the open folder `folder` (`fstatat`). Only ENOENT and
+// ENOTDIR say that it is gone; any other failure, such as EACCES in a folder that may be read but
+// not searched, says nothing of the name.
+enum class EntryState { present, gone, unknown };
+EntryState entryState(int folder, const char* name) {
   struct stat status {};
-  return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 &&
-         (errno == ENOENT || errno == ENOTDIR);
+  if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return EntryState::present;
+  return errno == ENOENT || errno == ENOTDIR ? EntryState::gone : EntryState::unknown;
 }
 
 // Calls `take` with each name of the open folder `fd` but "." and "..", as `getdents64` gives them.
@@ -183,7 +185,8 @@ std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::
     if (errno == EACCES) return ResolvedPath{joined(folder, name)};
     return std::nullopt;
   }
-  if (status.st_size > kLargeFolder && !isGone(opened.fd(), std::string(name).c_str())) {
+  if (status.st_size > kLargeFolder &&
+      entryState(opened.fd(), std::string(name).c_str()) == EntryState::present) {
     return ResolvedPath{joined(folder, name)};
   }
   return read(opened.fd(), folder, name, status, readingStart);
@@ -317,7 +320,8 @@ void KeptFolders::apply(const ChangeNotices::Notice& notice) {
   }
 }
 
-// Through the open folder, the answers are of the kept one or of none.
+// Through the open folder, the answers are of the kept one or of none. A doubt that the system does
+// not settle stays.
 bool KeptFolders::settleDoubts(KeptFolder& kept, const std::string& folder) {
   const OpenFolder opened(folder);
   struct stat status {};
@@ -326,12 +330,13 @@ bool KeptFolders::settleDoubts(KeptFolder& kept, const std::string& folder) {
     return false;
   }
   names_ -= kept.names.size();
-  for (const std::string& name : kept.doubtful) {
-    if (isGone(opened.fd(), name.c_str())) kept.names.remove(name);
-  }
+  std::erase_if(kept.doubtful, [&](const std::string& name) {
+    const EntryState state = entryState(opened.fd(), name.c_str());
+    if (state == EntryState::gone) kept.names.remove(name);
+    return state != EntryState::unknown;
+  });
   names_ += kept.names.size();
-  kept.doubtful.clear();
-  return true;
+  return kept.doubtful.empty();
 }
 
 void KeptFolders::drop(Entry entry) {

@@ -130,7 +130,7 @@ class KeptFolders {
   void takeNotices();
   void apply(const ChangeNotices::Notice& notice);
   // Asks the system about each doubtful name, through the path `folder`; false when that no longer
-  // names the folder.
+  // names the folder, or when the system leaves a doubt unsettled.
   bool settleDoubts(KeptFolder& kept, const std::string& folder);
   void drop(Entry entry);
   void keepWithinBound();

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -346,6 +347,35 @@ TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
   EXPECT_TRUE(storm.succeeded());
   askEveryName("after the storm");
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+// A user who may read a folder but not search it (mode 0744) learns of a removal, but the system
+// will not confirm it to him (`fstatat` fails with EACCES): the name must not stay.
+TEST_F(FolderIndex, KeepsNoNameWhoseRemovalTheSystemWillNotConfirm) {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() != 0) GTEST_SKIP() << "not tried without the right to change the user";
+  givenFile("s/F/NAME", "");
+  givenFile("s/F/name", "");
+  for (const char* above : {"..", "", "s"}) {
+    fs::permissions(fileNamed(above), fs::perms::owner_all | fs::perms::others_exec);
+  }
+  fs::permissions(fileNamed("s/F"), fs::perms::owner_all | fs::perms::others_read);
+  const auto answer = [this] {
+    return platform::resolvePath(pathOf("s/F/Name")).filename().native();
+  };
+  ChildProcess child([&] {
+    OtherProcess other({[] {}, [this] { fs::remove(fileNamed("s/F/NAME")); }});
+    // A change of user makes the process undumpable, which would close /proc/self/fd to it.
+    if (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0 || ::prctl(PR_SET_DUMPABLE, 1) != 0) {
+      return false;
+    }
+    const bool before = other.takeStep() && answer() == "NAME";
+    const bool after = other.takeStep() && answer() == "name" && answer() == "name";
+    if (!after) std::fprintf(stderr, "answered %s\n", answer().c_str());
+    return before && after && other.succeeded() && platform::keptFolderFaults().empty();
+  });
+  EXPECT_TRUE(child.succeeded());
 }
 
 // Names added and removed at random, with names that differ only in case among them, against a
