@@ -244,6 +244,10 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
   if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
     // Another path names the same folder, whose names are current.
     const Entry entry = same->second;
+    if (entry->paths.size() == kMostPaths) {
+      byPath_.erase(entry->paths.front());
+      entry->paths.erase(entry->paths.begin());
+    }
     entry->paths.push_back(folder);
     byPath_.emplace(folder, entry);
     recent_.splice(recent_.begin(), recent_, entry);
@@ -425,6 +429,7 @@ void KeptFolders::checkStructure(std::vector<std::string>& faults) const {
       }
     }
     if (entry->doubtful.size() >= kMostDoubtful) report(faults, first, "too many doubts");
+    if (entry->paths.size() > kMostPaths) report(faults, first, "kept under too many paths");
   }
   if (names != names_) {
     faults.push_back("counts " + std::to_string(names_) + " names of " + std::to_string(names));

@@ -67,7 +67,8 @@ struct KeptFolder {
 //   `byWatch_` when it has one; nothing else stands there. Its watch is a live watch of the
 //   notifier, and the notifier has no other.
 // - `names_` is the sum of the folders' names, and no larger than `kMostNames` unless one folder
-//   alone holds more; there are at most `kMostFolders` folders.
+//   alone holds more; there are at most `kMostFolders` folders, each under at most `kMostPaths`
+//   paths: those that named it last. A path comes plain, without "." or repeated slashes.
 // - Once the queued notices are taken, a folder that its path still names holds every name that it
 //   has on disk, and no other name than those, apart from names in `doubtful`.
 // Past the bounds the least recently used folder goes. A folder that went lately comes back only
@@ -95,6 +96,8 @@ class KeptFolders {
   // Enough for 64 folders of a thousand files and one of a hundred thousand.
   static constexpr std::size_t kMostNames = 200'000;
   static constexpr std::size_t kMostFolders = 1000;
+  // Paths of one folder through links or "..", which cannot be made plain by their text alone.
+  static constexpr std::size_t kMostPaths = 4;
   // Where many removals wait for the next lookup, the system is asked about them at once.
   static constexpr std::size_t kMostDoubtful = 64;
   static constexpr std::uint32_t kGhostAdmission = 8;

@@ -2,6 +2,7 @@
 // index's invariants are stated in platform/runtime/KeptFolders.h; `keptFolderFaults` checks them.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -22,6 +23,10 @@
 #include "platform/runtime/paths.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/processes.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -68,6 +73,16 @@ int watchesHeld() {
     for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
   }
   return held;
+}
+
+// The bytes that the process holds on the heap.
+std::int64_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = ::mallinfo2();
+  return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 // A mount namespace of the process's own, where it may mount and unmount without touching the
@@ -346,6 +361,27 @@ TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
   ::close(stop[1]);
   EXPECT_TRUE(storm.succeeded());
   askEveryName("after the storm");
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+// One folder asked for under many spellings of its path, plain ones and some through "..", is kept
+// once: each answer is right, and the heap does not grow with the spellings.
+TEST_F(FolderIndex, KeepsAFolderOnceHoweverItsPathIsWritten) {
+  givenFile("p/F/WUT.DAT", "");
+  for (const char* below : {"p/F/S/", "p/F/T/"}) fs::create_directories(fileNamed(below));
+  // A token for each bit of the number: the same folder spelt in 2^16 ways.
+  const auto spelling = [this](unsigned number, const char* one, const char* zero) {
+    B_String path = pathOf("p/F");
+    for (int bit = 0; bit < 16; ++bit) path += platform::fromUtf8(number >> bit & 1 ? one : zero);
+    return path + u"/wut.dat";
+  };
+  ASSERT_EQ(B_dpath(spelling(0, "/.", "/")), u"WUT.DAT");
+  const std::int64_t before = heapInUse();
+  for (unsigned number = 0; number < 20'000; ++number) {
+    ASSERT_EQ(B_dpath(spelling(number, "/.", "/")), u"WUT.DAT") << number;
+    ASSERT_EQ(B_dpath(spelling(number, "/S/..", "/T/..")), u"WUT.DAT") << number;
+  }
+  EXPECT_LT(heapInUse() - before, 1 << 20);
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
 
