@@ -1,6 +1,7 @@
 #include "platform/runtime/FolderNames.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "platform/runtime/code_page.h"
@@ -8,13 +9,25 @@
 namespace platform {
 namespace {
 
-bool isAscii(std::string_view name) {
-  return std::ranges::all_of(name,
-                             [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
 char upperAscii(char byte) {
   return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 32) : byte;
+}
+
+// Whether the name folds byte by byte as ASCII does, which costs less than the code page: each of
+// its bytes is one that the code page folds so (`toUtf8`, `fromUtf8`). That leaves out the bytes
+// from 0x80 and the two control codes that the code page shows as symbols, so that every name has
+// one upper case, whatever stands beside those bytes.
+bool isPlain(std::string_view name) {
+  static const std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int code = 0; code < 0x80; ++code) {
+      const std::string byte(1, static_cast<char>(code));
+      plain[code] = toUtf8(fromUtf8(byte).uCase()) == std::string(1, upperAscii(byte[0]));
+    }
+    return plain;
+  }();
+  return std::ranges::all_of(
+      name, [](char byte) { return kPlainBytes[static_cast<unsigned char>(byte)]; });
 }
 
 // FNV-1a, over the bytes of the upper case.
@@ -26,21 +39,21 @@ std::uint32_t hashOfUpperCase(std::string_view name) {
     }
     return hash;
   };
-  if (isAscii(name)) return hashOf(name, upperAscii);
+  if (isPlain(name)) return hashOf(name, upperAscii);
   return hashOf(upperCaseOf(name), [](char byte) { return byte; });
 }
 
 }  // namespace
 
 std::string upperCaseOf(std::string_view name) {
-  if (!isAscii(name)) return toUtf8(fromUtf8(name).uCase());
+  if (!isPlain(name)) return toUtf8(fromUtf8(name).uCase());
   std::string upper(name);
   std::ranges::transform(upper, upper.begin(), upperAscii);
   return upper;
 }
 
 bool haveSameUpperCase(std::string_view one, std::string_view other) {
-  if (!isAscii(one) || !isAscii(other)) return upperCaseOf(one) == upperCaseOf(other);
+  if (!isPlain(one) || !isPlain(other)) return upperCaseOf(one) == upperCaseOf(other);
   return std::ranges::equal(one, other, {}, upperAscii, upperAscii);
 }
 

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// What a name is found by without regard to case: its upper case in the code page of the strings,
-// in UTF-8. Names that differ only in case, or only in characters that the code page lacks, have
-// the same.
+// What a name is found by without regard to case: its upper case as the suite's characters
+// (`fromUtf8`), in UTF-8 (`toUtf8`). Names that differ only in case, or only in characters that the
+// code page lacks, have the same; so do names that the code page reads alike, such as the control
+// code 0x1E and the symbol that it shows, ▲.
 std::string upperCaseOf(std::string_view name);
 
 // Whether two names have the same upper case.

@@ -364,6 +364,28 @@ TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
 
+// Names as the suite writes them, whatever other bytes stand beside them: the control codes that
+// the code page shows as ▲ and ▼ find the names stored with either.
+TEST_F(FolderIndex, FoldsEveryNameOneWay) {
+  const struct {
+    std::vector<std::string> stored;
+    std::u16string asked;
+    std::u16string found;
+  } cases[] = {
+      {{"\x1E.dat"}, u"\x1E.DAT", u"\x1E.dat"},  {{"\u25B2x.DAT"}, u"\x1EX.dat", u"\x1Ex.DAT"},
+      {{"\x1F/X.DAT"}, u"\x1F/x.dat", u"X.DAT"}, {{"A\u20ACB.DAT", "A.DAT"}, u"A\0B.DAT"s, u""},
+      {{"A?B.DAT"}, u"a\0b.dat"s, u""},
+  };
+  for (std::size_t number = 0; number < std::size(cases); ++number) {
+    const std::string folder = "f" + std::to_string(number) + "/";
+    for (const std::string& name : cases[number].stored) givenFile(folder + name, "");
+    const B_String asked = pathOf(folder) + B_String(cases[number].asked);
+    EXPECT_EQ(B_dpath(asked), B_String(cases[number].found)) << number;
+    EXPECT_EQ(platform::lookUpPath(asked).isMissing, cases[number].found.empty()) << number;
+  }
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
 // One folder asked for under many spellings of its path, plain ones and some through "..", is kept
 // once: each answer is right, and the heap does not grow with the spellings.
 TEST_F(FolderIndex, KeepsAFolderOnceHoweverItsPathIsWritten) {
