@@ -53,8 +53,9 @@ ResolvedPath lookUpPath(const B_String& name) {
   std::string text = toUtf8(name);
   text.erase(text.find_last_not_of(std::string_view(" \0", 2)) + 1);
   std::ranges::replace(text, '\\', '/');
-  // The system would end the name at a zero inside it and so reach another file.
-  std::ranges::replace(text, '\0', '?');
+  // The system would end the name at a zero inside it and so reach another file. No file has such
+  // a name, and the empty path names none.
+  if (text.find('\0') != std::string::npos) return {{}, true};
 
   // Most names stand in a folder that is written as it is stored.
   const std::size_t split = text.rfind('/');

@@ -14,7 +14,7 @@ namespace platform {
 
 // The path that a name stands for. `\` and `/` both separate, closing blanks and zeros are dropped,
 // and each component matches without regard to case, an exact match first. A component that
-// matches nothing stays as written.
+// matches nothing stays as written. A name with a zero inside names no file: its path is empty.
 //
 // The answer is what the file system holds at the call: whatever any process created, renamed,
 // exchanged or deleted before it, and every rename, link, mount or unmount above the folder. The

@@ -365,8 +365,10 @@ TEST_F(FolderIndex, AgreesWithTheFileSystemAfterRandomChanges) {
 }
 
 // Names as the suite writes them, whatever other bytes stand beside them: the control codes that
-// the code page shows as ▲ and ▼ find the names stored with either.
+// the code page shows as ▲ and ▼ find the names stored with either, and a zero inside a name finds
+// no file, not even one whose name differs there only in a character that the code page lacks.
 TEST_F(FolderIndex, FoldsEveryNameOneWay) {
+  using namespace std::string_literals;
   const struct {
     std::vector<std::string> stored;
     std::u16string asked;
