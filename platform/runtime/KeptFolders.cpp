@@ -41,10 +41,15 @@ bool isSettled(const FolderStatus& status, std::int64_t readingStart) {
   return isClearlyBefore(status.modified) && isClearlyBefore(status.changed);
 }
 
-// Whether the system hears of every change of the open folder `fd` (`fstatfs`): only on file
-// systems known to be local. On any other, other machines may change a folder without this
-// system's knowledge.
-bool isKnownLocal(int fd) {
+enum class Keeping { byNotices, byStamps, never };
+
+// How a folder on the file system of the open folder `fd` can be kept (`fstatfs`). The system
+// hears of every change only on file systems known to be local; on any other, other machines may
+// change a folder without its knowledge. On overlay it does not hear of changes made in a layer
+// beneath, whose effect the kernel leaves undefined, and a merged folder's stamps are those of its
+// upper layer alone; so a folder there is read at each lookup, as a program without an index reads
+// it.
+Keeping keepingOf(int fd) {
   constexpr unsigned long kLocal[] = {
       EXT4_SUPER_MAGIC,  // and ext2, ext3
       XFS_SUPER_MAGIC,
@@ -52,7 +57,6 @@ bool isKnownLocal(int fd) {
       TMPFS_MAGIC,
       RAMFS_MAGIC,
       F2FS_SUPER_MAGIC,
-      OVERLAYFS_SUPER_MAGIC,
       MSDOS_SUPER_MAGIC,
       EXFAT_SUPER_MAGIC,
       REISERFS_SUPER_MAGIC,
@@ -68,8 +72,11 @@ bool isKnownLocal(int fd) {
       0xCA451A4E,  // bcachefs
   };
   struct statfs kind {};
-  return ::fstatfs(fd, &kind) == 0 &&
-         std::ranges::find(kLocal, static_cast<unsigned long>(kind.f_type)) != std::end(kLocal);
+  if (::fstatfs(fd, &kind) != 0) return Keeping::byStamps;
+  const auto type = static_cast<unsigned long>(kind.f_type);
+  if (type == OVERLAYFS_SUPER_MAGIC) return Keeping::never;
+  return std::ranges::find(kLocal, type) != std::end(kLocal) ? Keeping::byNotices
+                                                             : Keeping::byStamps;
 }
 
 std::string joined(std::string_view folder, std::string_view name) {
@@ -233,11 +240,12 @@ bool KeptFolders::admits(const std::string& folder) {
 std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                                               std::string_view name, const struct stat& opened,
                                               std::int64_t readingStart) {
-  if (!admits(folder)) return scan(fd, folder, name);
+  const Keeping keeping = keepingOf(fd);
+  if (keeping == Keeping::never || !admits(folder)) return scan(fd, folder, name);
   takeNotices();
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
-                   .watch = isKnownLocal(fd) ? notices_.watch(fd) : -1,
+                   .watch = keeping == Keeping::byNotices ? notices_.watch(fd) : -1,
                    .isTrusted = false,
                    .doubtful = {},
                    .names = {}};

@@ -22,7 +22,7 @@ namespace platform {
 // another process makes beside it.
 // - The names of up to 1,000 folders, and 200,000 names in all, are kept. Each lookup proves that
 //   the path still names the kept folder by one status of it (`stat`). On a file system known to
-//   be local (ext2/3/4, XFS, Btrfs, tmpfs, F2FS, overlay, ZFS, FAT, exFAT and the like) the system
+//   be local (ext2/3/4, XFS, Btrfs, tmpfs, F2FS, ZFS, FAT, exFAT and the like) the system
 //   notifies the process of every change of a kept folder (inotify), and the names follow the
 //   notices. A noticed removal is confirmed with the system before it changes an answer, since an
 //   exchange of two names is noticed as two removals.
@@ -31,6 +31,9 @@ namespace platform {
 //   wherever notification cannot be had, a folder's names are kept only while its stamps stay as
 //   they were read and lay clearly before the reading. That holds where the stamps move with each
 //   change and the clock is close to the file server's.
+// - On overlay the system does not notify a change made in a layer beneath, whose effect the kernel
+//   leaves undefined, and a merged folder's stamps are its upper layer's. There a folder is read at
+//   each lookup, and the answer is what reading it gives at the call.
 // - Past those bounds a lookup costs about what reading the folder costs; a kept name costs some
 //   tens of bytes.
 // A child made with `fork` starts without kept names and leaves its parent's notifier alone: it

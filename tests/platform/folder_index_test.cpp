@@ -232,6 +232,24 @@ TEST_F(FolderIndex, NeverAnswersOtherThanTheFileSystem) {
          {"m/a/b/c/k.dat", "m/a/b/c/m.dat"}},
         {[this] { ::umount(fileNamed("m/a").c_str()); }, {"m/a/b/c/k.dat", "m/a/b/c/m.dat"}}},
        true},
+      {"changes in the layers beneath an overlay, and through it",
+       {"o/l/sub/A.DAT", "o/l/only/B.DAT", "o/u/sub/U.DAT", "o/w/", "o/m/"},
+       {{[this] {
+           const std::string layers = "lowerdir=" + fileNamed("o/l").native() +
+                                      ",upperdir=" + fileNamed("o/u").native() +
+                                      ",workdir=" + fileNamed("o/w").native();
+           if (::mount("none", fileNamed("o/m").c_str(), "overlay", 0, layers.c_str()) != 0) {
+             throw std::runtime_error("no overlay");
+           }
+         },
+         {"o/m/sub/a.dat", "o/m/sub/u.dat", "o/m/only/b.dat", "o/m/sub/y.dat", "o/m/only/n.dat"}},
+        {shell(
+             "touch o/l/only/N.DAT o/l/sub/N.DAT o/u/sub/V.DAT && mv o/l/sub/A.DAT o/l/sub/Y.DAT"),
+         {"o/m/sub/a.dat", "o/m/sub/y.dat", "o/m/sub/n.dat", "o/m/sub/v.dat", "o/m/only/n.dat"}},
+        {shell("touch o/m/sub/T.DAT && mv o/l/only/B.DAT o/l/only/C.DAT"),
+         {"o/m/sub/t.dat", "o/m/only/b.dat", "o/m/only/c.dat", "o/m/sub/y.dat"}},
+        {[this] { ::umount(fileNamed("o/m").c_str()); }, {"o/m/sub/y.dat"}}},
+       true},
   };
   for (const auto& [what, files, steps, needsMounts] : cases) {
     if (needsMounts && !mounts) {
