@@ -219,7 +219,7 @@ KeptFolder* KeptFolders::current(const std::string& folder) {
   const Entry entry = found->second;
   const bool isCurrent =
       isFolder && (entry->watch >= 0 ? entry->status.isSameFolder(FolderStatus(now))
-                                     : entry->isTrusted && entry->status == FolderStatus(now));
+                                     : entry->status == FolderStatus(now));
   if (!isCurrent) {
     drop(entry);
     return nullptr;
@@ -246,9 +246,10 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
                    .watch = keeping == Keeping::byNotices ? notices_.watch(fd) : -1,
-                   .isTrusted = false,
                    .doubtful = {},
                    .names = {}};
+  // Stamps that do not lie clearly before the reading may not show a change made during it.
+  if (fresh.watch < 0 && !isSettled(fresh.status, readingStart)) return scan(fd, folder, name);
   if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
     // Another path names the same folder, whose names are current.
     const Entry entry = same->second;
@@ -263,7 +264,6 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
     drop(entry);
     return scan(fd, folder, name);
   }
-  fresh.isTrusted = fresh.watch >= 0 || isSettled(fresh.status, readingStart);
   if (!forEachName(fd, [&](std::string_view stored) { fresh.names.add(stored); })) {
     notices_.unwatch(fresh.watch);
     return ResolvedPath{joined(folder, name)};

@@ -42,7 +42,6 @@ struct KeptFolder {
   std::vector<std::string> paths;  // that named the folder when they were last asked about
   FolderStatus status;             // at the reading
   int watch = -1;                  // of the change notices; -1 for a folder kept by its stamps
-  bool isTrusted = false;  // for one kept by its stamps: they lay clearly before the reading
   // Names whose removal was noticed and that are still among the names, since another change may
   // have brought them back: an exchange of two names is noticed as two renames away and two back.
   std::vector<std::string> doubtful;
@@ -53,7 +52,8 @@ struct KeptFolder {
 //
 // A lookup first takes a status of the folder's path (`stat`), then the notices queued since the
 // last lookup, and answers from the kept names where the path still names the kept folder: the same
-// device and inode for a folder kept by notices, the same stamps besides for one kept by stamps.
+// device and inode for a folder kept by notices, the same stamps besides for one kept by stamps,
+// which is kept only where they lay clearly before its reading.
 // The status sees what the path names at the call, through every rename, link, mount or unmount
 // above the folder. It is taken before the notices because a watched folder that is deleted and
 // freed ends its watch with a notice before its inode can be given to a new folder; so a folder

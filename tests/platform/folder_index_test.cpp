@@ -2,6 +2,7 @@
 // index's invariants are stated in platform/runtime/KeptFolders.h; `keptFolderFaults` checks them.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -9,6 +10,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,6 +36,18 @@ namespace {
 std::function<void()> beforeTheNextWatch;
 
 }  // namespace
+
+// While set, every file system reads as a network one, whose folders are kept by their stamps.
+bool isOnANetwork = false;
+
+// Every question of the process about a file system passes here on its way to the system.
+extern "C" int fstatfs(int fd, struct statfs* kind) noexcept {
+  using FileSystemOf = int (*)(int, struct statfs*);
+  static const auto system = reinterpret_cast<FileSystemOf>(::dlsym(RTLD_NEXT, "fstatfs"));
+  const int result = system(fd, kind);
+  if (result == 0 && isOnANetwork) kind->f_type = NFS_SUPER_MAGIC;
+  return result;
+}
 
 // Every watch of the process passes here on its way to the system.
 extern "C" int inotify_add_watch(int fd, const char* path, std::uint32_t mask) {
@@ -65,15 +79,21 @@ std::vector<int> notifiers() {
   return found;
 }
 
-// The watches that the system holds for the process.
-int watchesHeld() {
-  int held = 0;
+// The inodes of the watches that the system holds for the process, one for each watch.
+std::vector<ino_t> watchedInodes() {
+  std::vector<ino_t> inodes;
   for (const int fd : notifiers()) {
     std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
-    for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
+    for (std::string line; std::getline(info, line);) {
+      if (line.starts_with("inotify wd:")) {
+        inodes.push_back(std::stoull(line.substr(line.find(" ino:") + 5), nullptr, 16));
+      }
+    }
   }
-  return held;
+  return inodes;
 }
+
+int watchesHeld() { return static_cast<int>(watchedInodes().size()); }
 
 // The bytes that the process holds on the heap.
 std::int64_t heapInUse() {
@@ -512,6 +532,35 @@ TEST_F(FolderIndex, PastItsBoundsAnswersRightAndHoldsNoMoreWatchesThanFolders) {
     EXPECT_LE(watchesHeld(), kMostWatches) << "round " << round;
   }
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+// A folder kept by its stamps is answered from only where they lay clearly before its reading. One
+// read right after a change is answered from that reading and not kept, so it takes no place of a
+// folder that is kept: here the first of 999, which must keep its watch after one more folder.
+// Folders are asked for as they are stored, so that only they are kept.
+TEST_F(FolderIndex, KeepsNoFolderThatItCannotYetAnswerFrom) {
+  constexpr int kWatched = 999;
+  for (int number = 0; number < kWatched; ++number)
+    givenFile("K" + std::to_string(number) + "/A.DAT", "");
+  givenFile("Later/A.DAT", "");
+  struct stat first {};
+  ASSERT_EQ(::stat(fileNamed("K0").c_str(), &first), 0);
+  // A child starts without kept folders.
+  ChildProcess child([&] {
+    bool right = true;
+    for (int number = 0; number < kWatched; ++number) {
+      right = right && B_dpath(pathOf("K" + std::to_string(number) + "/a.dat")) == u"A.DAT";
+    }
+    givenFile("Fresh/A.DAT", "");
+    isOnANetwork = true;
+    right = right && B_dpath(pathOf("Fresh/a.dat")) == u"A.DAT";
+    isOnANetwork = false;
+    right = right && B_dpath(pathOf("Later/a.dat")) == u"A.DAT";
+    const bool kept = std::ranges::count(watchedInodes(), first.st_ino) == 1;
+    if (!kept) std::fputs("the first folder lost its watch\n", stderr);
+    return right && kept && platform::keptFolderFaults().empty();
+  });
+  EXPECT_TRUE(child.succeeded());
 }
 
 // A child made with fork neither closes nor reads its parent's notifier, and gets one of its own
