@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/common/context.h"
@@ -232,6 +233,73 @@ class BusyNeighbour {
   pid_t child_ = -1;
 };
 
+// Another process that creates and deletes a file in `folder` without a pause, until it is dropped.
+class Flood {
+ public:
+  explicit Flood(const fs::path& folder) {
+    if (::pipe(stop_.data()) != 0) throw std::runtime_error("no pipe");
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(stop_[1]);
+      const std::string name = (folder / "FLOOD.TMP").native();
+      pollfd stop{stop_[0], POLLIN, 0};
+      for (int step = 0; step % 64 != 0 || ::poll(&stop, 1, 0) == 0; ++step) {
+        ::close(::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+        ::unlink(name.c_str());
+      }
+      ::_exit(0);
+    }
+    ::close(stop_[0]);
+  }
+  Flood(const Flood&) = delete;
+  Flood& operator=(const Flood&) = delete;
+  ~Flood() {
+    ::close(stop_[1]);
+    ::waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  std::array<int, 2> stop_{-1, -1};
+  pid_t child_ = -1;
+};
+
+constexpr auto kApart = std::chrono::milliseconds(10);
+
+// Pairs of lookups 10 ms apart in the master data, whose folder is kept, as is the folder beside
+// it in `data`, "BESIDE".
+void timeLookupsApart(benchmark::State& state) {
+  B_dpath(z6hi::masterDataPath(u"beside\\wut.dat"));
+  timeLookups(
+      state, [] { return B_String(); }, [] { std::this_thread::sleep_for(kApart); });
+}
+
+fs::path foldersSideBySide() {
+  return dataSet("sideBySide", [](const fs::path& data) {
+    const fs::path folder = data / "stamm";
+    std::ofstream(folder / "WUT.DAT") << ' ';
+    addOtherFiles(folder, kSome);
+    fs::create_directory(folder / "BESIDE");
+  });
+}
+
+void lookupsApart(benchmark::State& state) {
+  const Workbench workbench(foldersSideBySide());
+  timeLookupsApart(state);
+}
+BENCHMARK(lookupsApart)->Iterations(50)->UseManualTime();
+
+void lookupsApartBesideFlood(benchmark::State& state) {
+  const fs::path data = foldersSideBySide();
+  const Workbench workbench(data);
+  B_dpath(z6hi::masterDataPath(u"beside\\wut.dat"));
+  const Flood flood(data / "stamm" / "BESIDE");
+  // The first lookups meet the notices queued so far.
+  std::this_thread::sleep_for(kApart);
+  timePair(state, {});
+  timeLookupsApart(state);
+}
+BENCHMARK(lookupsApartBesideFlood)->Iterations(50)->UseManualTime();
+
 void quietRoundsOfLookups(benchmark::State& state) {
   const Workbench workbench(folderWith(kMany));
   timeRoundsOfLookups(state);
@@ -279,7 +347,10 @@ const Ratio kRatios[] = {
     {"Lookups in 5,000 files that another process changes, to a quiet folder",
      "lookupsInBusyFolder", "quietRoundsOfLookups", 3},
     {"Lookups in 64 folders of 1,000 files in turn, to one of them", "lookupsInFoldersInTurn",
-     "lookupsInOneFolder", 1.5}};
+     "lookupsInOneFolder", 1.5},
+    {"Lookups 10 ms apart beside a kept folder that another process changes without a pause, to "
+     "the same alone",
+     "lookupsApartBesideFlood", "lookupsApart", 3}};
 
 }  // namespace
 }  // namespace bench

@@ -31,11 +31,6 @@ void ChangeNotices::unwatch(int watch) {
   if (fd_ >= 0 && watch >= 0) ::inotify_rm_watch(fd_, watch);
 }
 
-void ChangeNotices::reset() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
 // A read takes as many whole notices as fit; the instance does not block.
 std::size_t ChangeNotices::readQueue() {
   for (;;) {

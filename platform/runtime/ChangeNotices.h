@@ -19,7 +19,7 @@ namespace platform {
 //   `forgetInherited` there, so that the child never reads from it and never closes it: the child
 //   cannot know whether that number is still the instance. It asks for one of its own, and the
 //   inherited number stays open in it until it ends or runs another program.
-// - The instance is closed when the caller calls `reset`, and otherwise left to the system at exit.
+// - The instance is left to the system at exit.
 class ChangeNotices {
  public:
   struct Notice {
@@ -27,7 +27,7 @@ class ChangeNotices {
       added,     // a name was created or moved in
       removed,   // a name was deleted or moved away; another may have brought it back since
       gone,      // the folder itself was deleted, moved or unmounted, or its watch was ended
-      overflow,  // the queue ran over and notices were lost: no watch is of use any more
+      overflow,  // the queue ran over, and notices of any watch were lost since the last before it
     };
     Kind kind;
     int watch;              // -1 for an overflow
@@ -41,23 +41,17 @@ class ChangeNotices {
   void unwatch(int watch);
 
   // Passes each notice queued so far to `take`, in the order of the changes: every change that a
-  // call of any process made before this call began. Costs one `read` when nothing is queued.
-  // After an overflow the instance is closed, as by `reset`, and nothing more is passed.
+  // call of any process made before this call began, unless an overflow among them says that some
+  // were lost (the queue holds `max_queued_events`). The watches stay, and so does the instance,
+  // whose queue takes notices again once it has room. Costs one `read` when nothing is queued.
   template <class Take>
   void drain(Take&& take) {
     for (bool isFull = true; isFull && fd_ >= 0;) {
       const std::size_t length = readQueue();
-      for (std::size_t at = 0; at < length && fd_ >= 0;) {
-        const Notice notice = decode(at);
-        take(notice);
-        if (notice.kind == Notice::overflow) reset();
-      }
+      for (std::size_t at = 0; at < length;) take(decode(at));
       isFull = length + kLargestNotice > sizeof buffer_;
     }
   }
-
-  // Closes the instance, which ends all its watches; the next `watch` asks for a new one.
-  void reset();
 
   // In a child made with `fork`: forgets the parent's instance without closing it.
   void forgetInherited() { fd_ = -1; }

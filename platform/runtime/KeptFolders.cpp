@@ -151,6 +151,20 @@ FolderStatus::FolderStatus(const struct stat& status)
       modified(nanosecondsOf(status.st_mtim)),
       changed(nanosecondsOf(status.st_ctim)) {}
 
+void KeptFolders::Paused::pause(std::string_view path, std::int64_t until) {
+  const std::size_t hash = NameHash{}(path);
+  auto& slot = *std::ranges::min_element(folders_, {}, [hash](const Folder& folder) {
+    return folder.hash == hash ? INT64_MIN : folder.until;
+  });
+  slot = {hash, until};
+}
+
+bool KeptFolders::Paused::holds(std::string_view path, std::int64_t time) const {
+  const std::size_t hash = NameHash{}(path);
+  return std::ranges::any_of(
+      folders_, [&](const Folder& folder) { return folder.hash == hash && folder.until > time; });
+}
+
 void KeptFolders::Ghosts::remember(std::string_view path) {
   const std::size_t hash = NameHash{}(path);
   tags_[hash % tags_.size()] = static_cast<std::uint32_t>(hash >> 32) | 1;
@@ -209,21 +223,32 @@ std::optional<ResolvedPath> KeptFolders::answerFrom(KeptFolder& kept, const std:
   return answer(folder, name, kept.names.match(name));
 }
 
+// A folder kept by notices whose notices were lost is proven by its stamps: unchanged since a
+// status that lay clearly after its last change, they show that nothing changed in it since, so
+// that nothing was lost.
 KeptFolder* KeptFolders::current(const std::string& folder) {
   if (!byPath_.contains(folder)) return nullptr;
-  struct stat now {};
-  const bool isFolder = ::stat(pathOf(folder), &now) == 0 && S_ISDIR(now.st_mode);
+  const std::int64_t statusTime = now();
+  struct stat status {};
+  const bool isFolder = ::stat(pathOf(folder), &status) == 0 && S_ISDIR(status.st_mode);
   takeNotices();
   const auto found = byPath_.find(folder);
   if (found == byPath_.end()) return nullptr;
   const Entry entry = found->second;
+  const FolderStatus seen(status);
+  const bool isProven =
+      entry->isProven || (isSettled(entry->status, entry->statusTime) && entry->status == seen);
   const bool isCurrent =
-      isFolder && (entry->watch >= 0 ? entry->status.isSameFolder(FolderStatus(now))
-                                     : entry->status == FolderStatus(now));
+      isFolder &&
+      (entry->watch >= 0 ? entry->status.isSameFolder(seen) && isProven : entry->status == seen);
   if (!isCurrent) {
     drop(entry);
     return nullptr;
   }
+  entry->status = seen;
+  entry->statusTime = statusTime;
+  entry->isProven = true;
+  entry->unasked = 0;
   recent_.splice(recent_.begin(), recent_, entry);
   return &*entry;
 }
@@ -241,11 +266,16 @@ std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                                               std::string_view name, const struct stat& opened,
                                               std::int64_t readingStart) {
   const Keeping keeping = keepingOf(fd);
-  if (keeping == Keeping::never || !admits(folder)) return scan(fd, folder, name);
+  if (keeping == Keeping::never || paused_.holds(folder, readingStart) || !admits(folder)) {
+    return scan(fd, folder, name);
+  }
   takeNotices();
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
+                   .statusTime = readingStart,
                    .watch = keeping == Keeping::byNotices ? notices_.watch(fd) : -1,
+                   .isProven = true,
+                   .unasked = 0,
                    .doubtful = {},
                    .names = {}};
   // Stamps that do not lie clearly before the reading may not show a change made during it.
@@ -299,21 +329,25 @@ void KeptFolders::takeNotices() {
 
 void KeptFolders::apply(const ChangeNotices::Notice& notice) {
   if (notice.kind == ChangeNotices::Notice::overflow) {
-    for (auto entry = recent_.begin(); entry != recent_.end();) {
-      const Entry next = std::next(entry);
-      if (entry->watch >= 0) drop(entry);
-      entry = next;
-    }
+    for (KeptFolder& kept : recent_) kept.isProven = kept.watch < 0;
     return;
   }
   const auto found = byWatch_.find(notice.watch);
   if (found == byWatch_.end()) return;
   const Entry entry = found->second;
   KeptFolder& kept = *entry;
+  if (notice.kind == ChangeNotices::Notice::gone) {
+    drop(entry);
+    return;
+  }
+  // A folder that others change far more often than this process asks about it costs the lookups
+  // of every other folder the reading of its notices; for a while it is read as without an index.
+  if (++kept.unasked > kMostUnaskedNotices) {
+    for (const std::string& path : kept.paths) paused_.pause(path, now() + kBusyPause);
+    drop(entry);
+    return;
+  }
   switch (notice.kind) {
-    case ChangeNotices::Notice::gone:
-      drop(entry);
-      return;
     case ChangeNotices::Notice::added:
       names_ -= kept.names.size();
       kept.names.add(notice.name);
@@ -460,6 +494,14 @@ void KeptFolders::checkStructure(std::vector<std::string>& faults) const {
 std::vector<std::string> KeptFolders::faults() {
   std::vector<std::string> faults;
   std::vector<std::string> firstPaths;
+  for (const KeptFolder& kept : recent_) firstPaths.push_back(kept.paths.front());
+  // As a lookup would, each folder whose notices were lost is proven or dropped first.
+  for (const std::string& path : firstPaths) {
+    if (const auto found = byPath_.find(path); found != byPath_.end() && !found->second->isProven) {
+      current(path);
+    }
+  }
+  firstPaths.clear();
   for (const KeptFolder& kept : recent_) firstPaths.push_back(kept.paths.front());
   for (const std::string& path : firstPaths) checkNames(path, faults);
   checkStructure(faults);

@@ -40,8 +40,13 @@ struct FolderStatus {
 // One kept folder.
 struct KeptFolder {
   std::vector<std::string> paths;  // that named the folder when they were last asked about
-  FolderStatus status;             // at the reading
-  int watch = -1;                  // of the change notices; -1 for a folder kept by its stamps
+  // At the reading, and for a folder kept by notices, at its last lookup since.
+  FolderStatus status;
+  std::int64_t statusTime = 0;  // when that was taken, in nanoseconds of `CLOCK_REALTIME`
+  int watch = -1;               // of the change notices; -1 for a folder kept by its stamps
+  // False once notices were lost, until a lookup proves the names by the stamps.
+  bool isProven = true;
+  std::uint32_t unasked = 0;  // notices since its last lookup
   // Names whose removal was noticed and that are still among the names, since another change may
   // have brought them back: an exchange of two names is noticed as two renames away and two back.
   std::vector<std::string> doubtful;
@@ -101,6 +106,24 @@ class KeptFolders {
   // Where many removals wait for the next lookup, the system is asked about them at once.
   static constexpr std::size_t kMostDoubtful = 64;
   static constexpr std::uint32_t kGhostAdmission = 8;
+  // A folder that gets more notices than this between two lookups of it is read without being
+  // kept for the pause after.
+  static constexpr std::uint32_t kMostUnaskedNotices = 256;
+  static constexpr std::int64_t kBusyPause = 1'000'000'000;  // nanoseconds
+
+  // The folders paused lately, by a hash of their path.
+  class Paused {
+   public:
+    void pause(std::string_view path, std::int64_t until);
+    bool holds(std::string_view path, std::int64_t time) const;
+
+   private:
+    struct Folder {
+      std::size_t hash = 0;
+      std::int64_t until = 0;
+    };
+    std::array<Folder, 16> folders_{};
+  };
 
   // Folders that went lately, by a hash of their path, in a table that forgets on collision.
   class Ghosts {
@@ -147,6 +170,7 @@ class KeptFolders {
   std::unordered_map<int, Entry> byWatch_;
   std::size_t names_ = 0;
   Ghosts ghosts_;
+  Paused paused_;
   std::uint32_t ghostsAsked_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "platform/runtime/FolderNames.h"
 #include "platform/runtime/paths.h"
@@ -34,6 +35,8 @@ namespace {
 
 // Runs once, right before the next watch of a folder is asked for.
 std::function<void()> beforeTheNextWatch;
+// The watches asked for so far.
+int watchesAsked = 0;
 
 }  // namespace
 
@@ -54,6 +57,7 @@ extern "C" int inotify_add_watch(int fd, const char* path, std::uint32_t mask) {
   using AddWatch = int (*)(int, const char*, std::uint32_t);
   static const auto system = reinterpret_cast<AddWatch>(::dlsym(RTLD_NEXT, "inotify_add_watch"));
   if (beforeTheNextWatch) std::exchange(beforeTheNextWatch, {})();
+  ++watchesAsked;
   return system(fd, path, mask);
 }
 
@@ -561,6 +565,80 @@ TEST_F(FolderIndex, KeepsNoFolderThatItCannotYetAnswerFrom) {
     return right && kept && platform::keptFolderFaults().empty();
   });
   EXPECT_TRUE(child.succeeded());
+}
+
+// A kept folder that another process changes far more often than this one asks about it gives up
+// its watch, so that its notices cost the lookups in other folders nothing. Meanwhile it is read as
+// without an index, and after a while it is kept again.
+TEST_F(FolderIndex, GivesUpTheWatchOfAFolderChangedFarMoreOftenThanItIsAsked) {
+  givenFile("b/Busy/K.DAT", "");
+  givenFile("b/Quiet/K.DAT", "");
+  struct stat busy {};
+  ASSERT_EQ(::stat(fileNamed("b/Busy").c_str(), &busy), 0);
+  const auto isWatched = [&] { return std::ranges::count(watchedInodes(), busy.st_ino) == 1; };
+  const std::vector<std::string> asked = {"b/Busy/k.dat", "b/Busy/t10.tmp", "b/Busy/t11.tmp",
+                                          "b/Quiet/k.dat"};
+  OtherProcess other({[] {},
+                      [this] {
+                        for (int number = 0; number < 1'000; ++number) {
+                          const std::string name = "b/Busy/T" + std::to_string(number) + ".TMP";
+                          givenFile(name, "");
+                          if (number % 10 != 0) fs::remove(fileNamed(name));
+                        }
+                      },
+                      [] {}});
+  ASSERT_TRUE(other.takeStep());
+  for (const std::string& name : asked)
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
+  EXPECT_TRUE(isWatched());
+  ASSERT_TRUE(other.takeStep());
+  EXPECT_EQ(B_dpath(pathOf("b/Quiet/k.dat")), u"K.DAT");
+  EXPECT_FALSE(isWatched());
+  for (const std::string& name : asked)
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
+  EXPECT_FALSE(isWatched());
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1'100));
+  ASSERT_TRUE(other.takeStep());
+  for (const std::string& name : asked)
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
+  EXPECT_TRUE(isWatched());
+  EXPECT_TRUE(other.succeeded());
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+}
+
+// Notices lost when the queue runs over (`max_queued_events`) cost a new reading only of the
+// folders that changed meanwhile: the stamps of the others, which lay clearly before their last
+// status, prove their names.
+TEST_F(FolderIndex, AfterLostNoticesReadsAgainOnlyTheFoldersThatChanged) {
+  constexpr int kQuiet = 8;
+  std::vector<std::string> asked = {"l/Flood/k.dat"};
+  for (int number = 0; number < kQuiet; ++number) {
+    const std::string folder = "l/Q" + std::to_string(number) + "/";
+    givenFile(folder + "K.DAT", "");
+    for (const char* name : {"k.dat", "n.dat", "r.dat"}) asked.push_back(folder + name);
+  }
+  givenFile("l/Flood/K.DAT", "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (const std::string& name : asked)
+    ASSERT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
+  OtherProcess other({[this] {
+    for (int number = 0; number < 9'000; ++number) {
+      const std::string name = "l/Flood/T" + std::to_string(number) + ".TMP";
+      givenFile(name, "");
+      fs::remove(fileNamed(name));
+    }
+    givenFile("l/Q0/N.DAT", "");
+    fs::remove(fileNamed("l/Q1/K.DAT"));
+    fs::rename(fileNamed("l/Q2/K.DAT"), fileNamed("l/Q2/R.DAT"));
+  }});
+  ASSERT_TRUE(other.takeStep());
+  watchesAsked = 0;
+  for (const std::string& name : asked)
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
+  EXPECT_EQ(watchesAsked, 3);
+  EXPECT_TRUE(other.succeeded());
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
 
 // A child made with fork neither closes nor reads its parent's notifier, and gets one of its own
