@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr int kFilesOfEachFolder = 200;
 constexpr int kLargeRound = 1'100;
 constexpr int kWideRound = 2'500;
+constexpr int kWidestRound = 10'000;
 constexpr int kTinyFolder = 2;
 
 // Folders F0000 ... each holding WUT.DAT beside other files, `files` in all.
@@ -95,15 +96,21 @@ void largeRound(benchmark::State& state) { indexedRound(state, kLargeRound, kFil
 void bareLargeRound(benchmark::State& state) { bareRound(state, kLargeRound, kFilesOfEachFolder); }
 void wideRound(benchmark::State& state) { indexedRound(state, kWideRound, kTinyFolder); }
 void bareWideRound(benchmark::State& state) { bareRound(state, kWideRound, kTinyFolder); }
+void widestRound(benchmark::State& state) { indexedRound(state, kWidestRound, kTinyFolder); }
+void bareWidestRound(benchmark::State& state) { bareRound(state, kWidestRound, kTinyFolder); }
 BENCHMARK(largeRound);
 BENCHMARK(bareLargeRound);
 BENCHMARK(wideRound);
 BENCHMARK(bareWideRound);
+BENCHMARK(widestRound);
+BENCHMARK(bareWidestRound);
 
 const Ratio kRatios[] = {{"A round over 1,100 folders of 200 files, to a program without an index",
                           "largeRound", "bareLargeRound", 0.5},
                          {"A round over 2,500 folders of 2 files, to a program without an index",
-                          "wideRound", "bareWideRound", 1.5}};
+                          "wideRound", "bareWideRound", 1.5},
+                         {"A round over 10,000 folders of 2 files, to a program without an index",
+                          "widestRound", "bareWidestRound", 1.5}};
 
 std::size_t heapInUse() {
   const struct mallinfo2 heap = ::mallinfo2();

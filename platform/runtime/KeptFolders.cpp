@@ -165,14 +165,17 @@ bool KeptFolders::Paused::holds(std::string_view path, std::int64_t time) const 
       folders_, [&](const Folder& folder) { return folder.hash == hash && folder.until > time; });
 }
 
-void KeptFolders::Ghosts::remember(std::string_view path) {
+void KeptFolders::DroppedLately::remember(std::string_view path) {
+  constexpr std::size_t kSlots = 65'536;
+  if (tags_.empty()) tags_.resize(kSlots);
   const std::size_t hash = NameHash{}(path);
-  tags_[hash % tags_.size()] = static_cast<std::uint32_t>(hash >> 32) | 1;
+  tags_[hash % tags_.size()] = static_cast<std::uint16_t>(hash >> 48) | 1;
 }
 
-bool KeptFolders::Ghosts::holds(std::string_view path) const {
+bool KeptFolders::DroppedLately::holds(std::string_view path) const {
+  if (tags_.empty()) return false;
   const std::size_t hash = NameHash{}(path);
-  return tags_[hash % tags_.size()] == (static_cast<std::uint32_t>(hash >> 32) | 1);
+  return tags_[hash % tags_.size()] == (static_cast<std::uint16_t>(hash >> 48) | 1);
 }
 
 // `getpid` would cost a system call at every lookup; the fork's own handler (`pthread_atfork`)
@@ -255,9 +258,9 @@ KeptFolder* KeptFolders::current(const std::string& folder) {
 
 bool KeptFolders::admits(const std::string& folder) {
   if (recent_.size() < kMostFolders && names_ < kMostNames) return true;
-  // A folder not seen lately means that the work has moved on.
-  if (!ghosts_.holds(folder)) return true;
-  return ++ghostsAsked_ % kGhostAdmission == 0;
+  // A folder that did not go lately means that the work has moved on.
+  if (!droppedLately_.holds(folder)) return ++admissionsAsked_ % kAdmission == 0;
+  return ++readmissionsAsked_ % kReadmission == 0;
 }
 
 // The names read come after the watch, so that every change made while they are read comes as a
@@ -265,10 +268,9 @@ bool KeptFolders::admits(const std::string& folder) {
 std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                                               std::string_view name, const struct stat& opened,
                                               std::int64_t readingStart) {
+  if (paused_.holds(folder, readingStart) || !admits(folder)) return scan(fd, folder, name);
   const Keeping keeping = keepingOf(fd);
-  if (keeping == Keeping::never || paused_.holds(folder, readingStart) || !admits(folder)) {
-    return scan(fd, folder, name);
-  }
+  if (keeping == Keeping::never) return scan(fd, folder, name);
   takeNotices();
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
@@ -398,7 +400,7 @@ void KeptFolders::drop(Entry entry) {
 void KeptFolders::keepWithinBound() {
   while (recent_.size() > 1 && (names_ > kMostNames || recent_.size() > kMostFolders)) {
     const Entry last = std::prev(recent_.end());
-    for (const std::string& path : last->paths) ghosts_.remember(path);
+    for (const std::string& path : last->paths) droppedLately_.remember(path);
     drop(last);
   }
 }

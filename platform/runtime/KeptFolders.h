@@ -76,10 +76,12 @@ struct KeptFolder {
 //   paths: those that named it last. A path comes plain, without "." or repeated slashes.
 // - Once the queued notices are taken, a folder that its path still names holds every name that it
 //   has on disk, and no other name than those, apart from names in `doubtful`.
-// Past the bounds the least recently used folder goes. A folder that went lately comes back only
-// now and then (one in `kGhostAdmission`), and is otherwise read and compared name by name without
-// being kept: a round over a few more folders than are kept keeps most of them, and a round over
-// many more costs what reading each would.
+// Past the bounds the least recently used folder goes. Once they are reached, a folder that is not
+// kept is kept again at one lookup in `kReadmission` when it went lately, and otherwise at one in
+// `kAdmission`; at the other lookups it is read and compared name by name without being kept or
+// watched. So a round over a few more folders than are kept keeps most of them, a round over many
+// more (up to some 30,000) costs about what reading each would, and work that moves on to other
+// folders has them kept after a few lookups.
 //
 // Made on first use and never destroyed, since a process may end at any moment. In a child made
 // with `fork` it starts afresh without touching the parent's notifier; a child made by a bare
@@ -105,7 +107,8 @@ class KeptFolders {
   static constexpr std::size_t kMostPaths = 4;
   // Where many removals wait for the next lookup, the system is asked about them at once.
   static constexpr std::size_t kMostDoubtful = 64;
-  static constexpr std::uint32_t kGhostAdmission = 8;
+  static constexpr std::uint32_t kReadmission = 16;
+  static constexpr std::uint32_t kAdmission = 2;
   // A folder that gets more notices than this between two lookups of it is read without being
   // kept for the pause after.
   static constexpr std::uint32_t kMostUnaskedNotices = 256;
@@ -125,14 +128,15 @@ class KeptFolders {
     std::array<Folder, 16> folders_{};
   };
 
-  // Folders that went lately, by a hash of their path, in a table that forgets on collision.
-  class Ghosts {
+  // Folders that went lately, by a hash of their path, in a table that forgets on collision. It
+  // takes its 128 KiB once a folder goes.
+  class DroppedLately {
    public:
     void remember(std::string_view path);
     bool holds(std::string_view path) const;
 
    private:
-    std::array<std::uint32_t, 8192> tags_{};
+    std::vector<std::uint16_t> tags_;
   };
 
   struct NameHash {
@@ -169,9 +173,10 @@ class KeptFolders {
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> byPath_;
   std::unordered_map<int, Entry> byWatch_;
   std::size_t names_ = 0;
-  Ghosts ghosts_;
   Paused paused_;
-  std::uint32_t ghostsAsked_ = 0;
+  DroppedLately droppedLately_;
+  std::uint32_t readmissionsAsked_ = 0;
+  std::uint32_t admissionsAsked_ = 0;
 };
 
 }  // namespace platform
