@@ -151,12 +151,15 @@ FolderStatus::FolderStatus(const struct stat& status)
       modified(nanosecondsOf(status.st_mtim)),
       changed(nanosecondsOf(status.st_ctim)) {}
 
-void KeptFolders::Paused::pause(std::string_view path, std::int64_t until) {
+void KeptFolders::Paused::pause(std::string_view path, std::int64_t time) {
+  constexpr std::int64_t kFirst = 1'000'000'000;
+  constexpr std::int64_t kLongest = 64 * kFirst;
   const std::size_t hash = NameHash{}(path);
-  auto& slot = *std::ranges::min_element(folders_, {}, [hash](const Folder& folder) {
+  Folder& slot = *std::ranges::min_element(folders_, {}, [hash](const Folder& folder) {
     return folder.hash == hash ? INT64_MIN : folder.until;
   });
-  slot = {hash, until};
+  const std::int64_t length = slot.hash == hash ? std::min(2 * slot.length, kLongest) : kFirst;
+  slot = {hash, time + length, length};
 }
 
 bool KeptFolders::Paused::holds(std::string_view path, std::int64_t time) const {
@@ -268,9 +271,12 @@ bool KeptFolders::admits(const std::string& folder) {
 std::optional<ResolvedPath> KeptFolders::read(int fd, const std::string& folder,
                                               std::string_view name, const struct stat& opened,
                                               std::int64_t readingStart) {
-  if (paused_.holds(folder, readingStart) || !admits(folder)) return scan(fd, folder, name);
-  const Keeping keeping = keepingOf(fd);
+  if (!admits(folder)) return scan(fd, folder, name);
+  Keeping keeping = keepingOf(fd);
   if (keeping == Keeping::never) return scan(fd, folder, name);
+  if (keeping == Keeping::byNotices && paused_.holds(folder, readingStart)) {
+    keeping = Keeping::byStamps;
+  }
   takeNotices();
   KeptFolder fresh{.paths = {folder},
                    .status = FolderStatus(opened),
@@ -342,10 +348,11 @@ void KeptFolders::apply(const ChangeNotices::Notice& notice) {
     drop(entry);
     return;
   }
-  // A folder that others change far more often than this process asks about it costs the lookups
-  // of every other folder the reading of its notices; for a while it is read as without an index.
+  // A folder that others change far more often than this process asks about it would cost the
+  // lookups of every other folder the reading of its notices, and would soon fill their queue.
   if (++kept.unasked > kMostUnaskedNotices) {
-    for (const std::string& path : kept.paths) paused_.pause(path, now() + kBusyPause);
+    const std::int64_t time = now();
+    for (const std::string& path : kept.paths) paused_.pause(path, time);
     drop(entry);
     return;
   }

@@ -109,21 +109,22 @@ class KeptFolders {
   static constexpr std::size_t kMostDoubtful = 64;
   static constexpr std::uint32_t kReadmission = 16;
   static constexpr std::uint32_t kAdmission = 2;
-  // A folder that gets more notices than this between two lookups of it is read without being
-  // kept for the pause after.
+  // A folder that gets more notices than this between two lookups of it gives up its watch for a
+  // pause, and is kept by its stamps meanwhile.
   static constexpr std::uint32_t kMostUnaskedNotices = 256;
-  static constexpr std::int64_t kBusyPause = 1'000'000'000;  // nanoseconds
 
-  // The folders paused lately, by a hash of their path.
+  // The last 16 folders that gave up their watch, by a hash of their path, with their pause: a
+  // second, and twice the one before for a folder that gives it up again, up to a minute.
   class Paused {
    public:
-    void pause(std::string_view path, std::int64_t until);
+    void pause(std::string_view path, std::int64_t time);
     bool holds(std::string_view path, std::int64_t time) const;
 
    private:
     struct Folder {
       std::size_t hash = 0;
       std::int64_t until = 0;
+      std::int64_t length = 0;  // of the pause, in nanoseconds
     };
     std::array<Folder, 16> folders_{};
   };

@@ -568,43 +568,51 @@ TEST_F(FolderIndex, KeepsNoFolderThatItCannotYetAnswerFrom) {
 }
 
 // A kept folder that another process changes far more often than this one asks about it gives up
-// its watch, so that its notices cost the lookups in other folders nothing. Meanwhile it is read as
-// without an index, and after a while it is kept again.
+// its watch, so that its notices cost the lookups in other folders nothing. For a while it is kept
+// by its stamps instead, and read again whenever they move; then it is watched again.
 TEST_F(FolderIndex, GivesUpTheWatchOfAFolderChangedFarMoreOftenThanItIsAsked) {
+  using std::chrono::milliseconds;
   givenFile("b/Busy/K.DAT", "");
   givenFile("b/Quiet/K.DAT", "");
   struct stat busy {};
   ASSERT_EQ(::stat(fileNamed("b/Busy").c_str(), &busy), 0);
-  const auto isWatched = [&] { return std::ranges::count(watchedInodes(), busy.st_ino) == 1; };
-  const std::vector<std::string> asked = {"b/Busy/k.dat", "b/Busy/t10.tmp", "b/Busy/t11.tmp",
-                                          "b/Quiet/k.dat"};
-  OtherProcess other({[] {},
-                      [this] {
-                        for (int number = 0; number < 1'000; ++number) {
-                          const std::string name = "b/Busy/T" + std::to_string(number) + ".TMP";
-                          givenFile(name, "");
-                          if (number % 10 != 0) fs::remove(fileNamed(name));
-                        }
-                      },
-                      [] {}});
-  ASSERT_TRUE(other.takeStep());
-  for (const std::string& name : asked)
-    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
-  EXPECT_TRUE(isWatched());
-  ASSERT_TRUE(other.takeStep());
-  EXPECT_EQ(B_dpath(pathOf("b/Quiet/k.dat")), u"K.DAT");
-  EXPECT_FALSE(isWatched());
-  for (const std::string& name : asked)
-    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
-  EXPECT_FALSE(isWatched());
-  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
-  std::this_thread::sleep_for(std::chrono::milliseconds(1'100));
-  ASSERT_TRUE(other.takeStep());
-  for (const std::string& name : asked)
-    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
-  EXPECT_TRUE(isWatched());
+  const struct {
+    std::function<void()> change;
+    milliseconds pause;  // before the lookups
+    bool isWatched;
+  } steps[] = {
+      {[] {}, milliseconds(0), true},
+      {[this] {
+         for (int number = 0; number < 1'000; ++number) {
+           const std::string name = "b/Busy/T" + std::to_string(number) + ".TMP";
+           givenFile(name, "");
+           if (number % 10 != 0) fs::remove(fileNamed(name));
+         }
+       },
+       milliseconds(0), false},
+      {[] {}, milliseconds(200), false},
+      {[this] {
+         givenFile("b/Busy/NEW.DAT", "");
+         fs::remove(fileNamed("b/Busy/T10.TMP"));
+       },
+       milliseconds(0), false},
+      {[] {}, milliseconds(1'100), true},
+  };
+  std::vector<std::function<void()>> changes;
+  for (const auto& step : steps) changes.push_back(step.change);
+  OtherProcess other(changes);
+  for (std::size_t number = 0; number < std::size(steps); ++number) {
+    ASSERT_TRUE(other.takeStep()) << number;
+    std::this_thread::sleep_for(steps[number].pause);
+    for (const char* name :
+         {"b/Quiet/k.dat", "b/Busy/k.dat", "b/Busy/t10.tmp", "b/Busy/t20.tmp", "b/Busy/new.dat"}) {
+      EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << number << ": " << name;
+    }
+    EXPECT_EQ(std::ranges::count(watchedInodes(), busy.st_ino), steps[number].isWatched ? 1 : 0)
+        << number;
+    EXPECT_THAT(platform::keptFolderFaults(), IsEmpty()) << number;
+  }
   EXPECT_TRUE(other.succeeded());
-  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
 
 // Notices lost when the queue runs over (`max_queued_events`) cost a new reading only of the
