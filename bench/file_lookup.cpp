@@ -14,9 +14,9 @@
 #include "Z6Hi/common/KeyedFile.h"
 #include "Z6Hi/common/context.h"
 #include "bench/bench.h"
+#include "platform/paths/paths.h"
 #include "platform/records/KeyedFileWriter.h"
 #include "platform/runtime/code_page.h"
-#include "platform/runtime/paths.h"
 
 namespace bench {
 namespace {

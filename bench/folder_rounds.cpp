@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "bench/bench.h"
+#include "platform/paths/paths.h"
 #include "platform/runtime/code_page.h"
-#include "platform/runtime/paths.h"
 
 namespace bench {
 namespace {

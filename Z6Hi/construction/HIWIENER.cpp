@@ -7,7 +7,7 @@
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
 #include "Z6Hi/common/screen_texts.h"
-#include "platform/runtime/paths.h"
+#include "platform/paths/paths.h"
 
 namespace z6hi {
 namespace {

@@ -7,7 +7,7 @@
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/numbers.h"
 #include "Z6Hi/common/screen_texts.h"
-#include "platform/runtime/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/screen/ZLayer.h"
 #include "platform/widgets/notices.h"
 

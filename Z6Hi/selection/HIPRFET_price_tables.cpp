@@ -5,7 +5,7 @@
 #include "Z6Hi/common/numbers.h"
 #include "Z6Hi/selection/page_sources.h"
 #include "Z6Hi/selection/price_records.h"
-#include "platform/runtime/paths.h"
+#include "platform/paths/paths.h"
 
 namespace z6hi {
 namespace {

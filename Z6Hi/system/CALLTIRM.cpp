@@ -5,7 +5,7 @@
 #include "Z6Hi/common/guards.h"
 #include "Z6Hi/common/screen_texts.h"
 #include "Z6Hi/system/HIUSER02.h"
-#include "platform/runtime/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/screen/ZLayer.h"
 #include "platform/services/programs.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/paths/paths.h"
 #include "platform/records/Cursor.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/directories.h"
 #include "platform/runtime/faults.h"
-#include "platform/runtime/paths.h"
 
 namespace platform {
 namespace {

@@ -6,10 +6,10 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/runtime/DirectoryReader.h"
+#include "platform/paths/DirectoryReader.h"
+#include "platform/paths/paths.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
-#include "platform/runtime/paths.h"
 
 namespace platform {
 namespace {
@@ -71,7 +71,7 @@ class Mask {
 
 std::vector<B_String> filesIn(const B_String& directory) {
   std::vector<B_String> names;
-  for (DirectoryReader entry(resolvePath(directory)); entry.next();) {
+  for (DirectoryReader entry(resolvePath(directory).c_str()); entry.next();) {
     const std::string_view name = entry.name();
     const bool holdsSeparator =
         std::ranges::any_of(name, [](char byte) { return byte == '|' || byte == '\\'; });

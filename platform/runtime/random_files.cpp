@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "basis/B_Char.h"
+#include "platform/paths/paths.h"
 #include "platform/runtime/Descriptor.h"
 #include "platform/runtime/faults.h"
-#include "platform/runtime/paths.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/paths/paths.h"
 #include "platform/runtime/faults.h"
-#include "platform/runtime/paths.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/ZLayer.h"
 

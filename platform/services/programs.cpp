@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths/paths.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
-#include "platform/runtime/paths.h"
 #include "platform/screen/ZLayer.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // The kept names of folders, against what the file system itself holds after each change. The
-// index's invariants are stated in platform/runtime/KeptFolders.h; `keptFolderFaults` checks them.
+// index's invariants are stated in platform/paths/KeptFolders.h; `keptFolderFaults` checks them.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -22,8 +22,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/runtime/FolderNames.h"
-#include "platform/runtime/paths.h"
+#include "platform/paths/FolderNames.h"
+#include "platform/paths/paths.h"
 #include "tests/support/LibraryTest.h"
 #include "tests/support/processes.h"
 

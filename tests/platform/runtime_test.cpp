@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/paths/paths.h"
 #include "platform/runtime/directories.h"
-#include "platform/runtime/paths.h"
 #include "platform/runtime/random_files.h"
 #include "platform/texts/texts.h"
 #include "tests/support/LibraryTest.h"

@@ -1,4 +1,4 @@
-#include "platform/runtime/FolderNames.h"
+#include "platform/paths/FolderNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,10 @@
-#include "platform/runtime/paths.h"
+#include "platform/paths/paths.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/runtime/KeptFolders.h"
+#include "platform/paths/KeptFolders.h"
+#include "platform/paths/path_text.h"
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/faults.h"
 
@@ -19,31 +20,10 @@ bool isPresent(const fs::path& path) {
 
 bool isOrdinaryName(std::string_view name) { return !name.empty() && name != "." && name != ".."; }
 
-// The folder's path without what the system passes over in it: components "." and repeated or
-// closing slashes, so that one folder is kept once however its path is written. A ".." stays, since
-// after a symbolic link it leads elsewhere than the text before it.
-std::string plainFolder(std::string_view folder) {
-  std::string plain = folder.starts_with('/') ? "/" : "";
-  for (std::size_t at = 0; at < folder.size();) {
-    const std::size_t end = std::min(folder.find('/', at), folder.size());
-    const std::string_view component = folder.substr(at, end - at);
-    if (!component.empty() && component != ".") {
-      if (!plain.empty() && plain.back() != '/') plain += '/';
-      plain += component;
-    }
-    at = end + 1;
-  }
-  return plain;
-}
-
 // The entry that `name` stands for in the folder whose path is `folder`; nothing when that path
 // names no folder. A name that matches nothing stays as written.
 std::optional<ResolvedPath> lookUpIn(const std::string& folder, std::string_view name) {
-  if (!isOrdinaryName(name)) {
-    std::string path(folder);
-    if (!path.empty() && path.back() != '/') path += '/';
-    return ResolvedPath{path += name};
-  }
+  if (!isOrdinaryName(name)) return ResolvedPath{joined(folder, name)};
   return KeptFolders::ofThisProcess().lookUp(plainFolder(folder), name);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/ChangeNotices.h"
+#include "platform/paths/ChangeNotices.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
