@@ -19,6 +19,14 @@ void report(std::vector<std::string>& faults, std::string_view where, std::strin
   fault += name;
 }
 
+// The watches that the system holds for the notifier `fd`, as /proc/self/fdinfo lists them.
+std::size_t watchesHeldBy(int fd) {
+  std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
+  std::size_t held = 0;
+  for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
+  return held;
+}
+
 bool isUnconfirmed(const KeptFolder& kept, const std::string& name) {
   return std::ranges::find(kept.unconfirmedRemovals, name) != kept.unconfirmedRemovals.end();
 }
@@ -94,10 +102,7 @@ void KeptFolders::checkStructure(std::vector<std::string>& faults) const {
     faults.emplace_back("beyond its bounds");
   }
   if (notices_.descriptor() < 0) return;
-  std::ifstream info("/proc/self/fdinfo/" + std::to_string(notices_.descriptor()));
-  std::size_t held = 0;
-  for (std::string line; std::getline(info, line);) held += line.starts_with("inotify wd:");
-  if (held != watches) {
+  if (const std::size_t held = watchesHeldBy(notices_.descriptor()); held != watches) {
     faults.push_back("the system holds " + std::to_string(held) + " watches for " +
                      std::to_string(watches) + " folders");
   }
