@@ -189,71 +189,24 @@ void lookupsAfterWriteBelow(benchmark::State& state) {
 BENCHMARK(lookupsAfterWrite)->Arg(kSome)->Arg(kMany)->Iterations(300)->UseManualTime();
 BENCHMARK(lookupsAfterWriteBelow)->Arg(kMany)->Iterations(300)->UseManualTime();
 
-// Another workstation that creates, renames and deletes a file in `folder` every 25 to 50 ms,
-// until it is dropped.
-class BusyNeighbour {
+// Another workstation that changes files until it is dropped: it makes step number n with
+// `change(n)`, after a wait of `pause(n)` milliseconds.
+class OtherStation {
  public:
-  explicit BusyNeighbour(const fs::path& folder) {
+  OtherStation(const std::function<int(int)>& pause, const std::function<void(int)>& change) {
     if (::pipe(stop_.data()) != 0) throw std::runtime_error("no pipe");
     child_ = ::fork();
     if (child_ == 0) {
       ::close(stop_[1]);
-      change(folder);
-      ::_exit(0);
-    }
-    ::close(stop_[0]);
-  }
-  BusyNeighbour(const BusyNeighbour&) = delete;
-  BusyNeighbour& operator=(const BusyNeighbour&) = delete;
-  ~BusyNeighbour() {
-    ::close(stop_[1]);
-    ::waitpid(child_, nullptr, 0);
-  }
-
- private:
-  void change(const fs::path& folder) const {
-    const std::string created = (folder / "NEW.TMP").native();
-    const std::string renamed = (folder / "OLD.TMP").native();
-    pollfd stop{stop_[0], POLLIN, 0};
-    for (int step = 0; ::poll(&stop, 1, 25 + step * 7 % 26) == 0; ++step) {
-      switch (step % 3) {
-        case 0:
-          ::close(::open(created.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
-          break;
-        case 1:
-          ::rename(created.c_str(), renamed.c_str());
-          break;
-        default:
-          ::unlink(renamed.c_str());
-      }
-    }
-  }
-
-  std::array<int, 2> stop_{-1, -1};
-  pid_t child_ = -1;
-};
-
-// Another process that creates and deletes a file in `folder` without a pause, until it is dropped.
-class Flood {
- public:
-  explicit Flood(const fs::path& folder) {
-    if (::pipe(stop_.data()) != 0) throw std::runtime_error("no pipe");
-    child_ = ::fork();
-    if (child_ == 0) {
-      ::close(stop_[1]);
-      const std::string name = (folder / "FLOOD.TMP").native();
       pollfd stop{stop_[0], POLLIN, 0};
-      for (int step = 0; step % 64 != 0 || ::poll(&stop, 1, 0) == 0; ++step) {
-        ::close(::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
-        ::unlink(name.c_str());
-      }
+      for (int step = 0; ::poll(&stop, 1, pause(step)) == 0; ++step) change(step);
       ::_exit(0);
     }
     ::close(stop_[0]);
   }
-  Flood(const Flood&) = delete;
-  Flood& operator=(const Flood&) = delete;
-  ~Flood() {
+  OtherStation(const OtherStation&) = delete;
+  OtherStation& operator=(const OtherStation&) = delete;
+  ~OtherStation() {
     ::close(stop_[1]);
     ::waitpid(child_, nullptr, 0);
   }
@@ -262,6 +215,35 @@ class Flood {
   std::array<int, 2> stop_{-1, -1};
   pid_t child_ = -1;
 };
+
+// Creates, renames and deletes a file in `folder` every 25 to 50 ms.
+OtherStation busyNeighbourIn(const fs::path& folder) {
+  const std::string created = (folder / "NEW.TMP").native();
+  const std::string renamed = (folder / "OLD.TMP").native();
+  return {[](int step) { return 25 + step * 7 % 26; },
+          [=](int step) {
+            switch (step % 3) {
+              case 0:
+                ::close(::open(created.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+                break;
+              case 1:
+                ::rename(created.c_str(), renamed.c_str());
+                break;
+              default:
+                ::unlink(renamed.c_str());
+            }
+          }};
+}
+
+// Creates and deletes a file in `folder` without a pause.
+OtherStation floodIn(const fs::path& folder) {
+  const std::string name = (folder / "FLOOD.TMP").native();
+  return {[](int) { return 0; },
+          [=](int) {
+            ::close(::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            ::unlink(name.c_str());
+          }};
+}
 
 constexpr auto kApart = std::chrono::milliseconds(10);
 
@@ -292,7 +274,7 @@ void lookupsApartBesideFlood(benchmark::State& state) {
   const fs::path data = foldersSideBySide();
   const Workbench workbench(data);
   B_dpath(z6hi::masterDataPath(u"beside\\wut.dat"));
-  const Flood flood(data / "stamm" / "BESIDE");
+  const OtherStation flood = floodIn(data / "stamm" / "BESIDE");
   // The first lookups meet the notices queued so far.
   std::this_thread::sleep_for(kApart);
   timePair(state, {});
@@ -309,7 +291,7 @@ BENCHMARK(quietRoundsOfLookups)->Iterations(kRounds)->UseManualTime();
 void lookupsInBusyFolder(benchmark::State& state) {
   const fs::path data = folderWith(kMany, "busy");
   const Workbench workbench(data);
-  const BusyNeighbour neighbour(data / "stamm");
+  const OtherStation neighbour = busyNeighbourIn(data / "stamm");
   timeRoundsOfLookups(state);
 }
 BENCHMARK(lookupsInBusyFolder)->Iterations(kRounds)->UseManualTime();
