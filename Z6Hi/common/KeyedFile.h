@@ -27,6 +27,8 @@ class KeyedFile {
   // The position of the record that the file stands on, and the read that returns to one. Unlike a
   // key, a position belongs to one record only. Both return the status.
   short getPosition(B_String& position);
+  // The same, blank when the file stands on no record.
+  B_String position();
   short readAt(const B_String& position, Buffer record, B_String& key, short keyNumber = 0);
 
   B_String& positionBlock() { return block_; }
