@@ -102,6 +102,29 @@ class KeyedPagesUnderDeletes : public LibraryTest {
     };
   }
 
+  // What another program deletes: records `first` to `last`, once the user has pressed `afterKeys`
+  // keys.
+  struct Deletes {
+    int afterKeys;
+    int first;
+    int last;
+  };
+
+  // Shows the list of `records` records from C01 on to the keys and Esc, while another program
+  // deletes; returns the number of beeps.
+  int showWhileDeleting(const PagedList& list, int records, const Deletes& deletes,
+                        const std::string& keys) {
+    list.given(records, false);
+    meanwhileAfter(deletes.afterKeys, [&list, deletes] {
+      for (int number = deletes.first; number <= deletes.last; ++number) list.remove(number);
+    });
+    press(keys + " esc");
+    start = u"C01";
+    const int beepsBefore = beeps();
+    list.show();
+    return beeps() - beepsBefore;
+  }
+
   // The paging buttons that are on, by their arrows.
   std::string pagingButtonsOn() {
     std::string on;
@@ -124,43 +147,29 @@ TEST_F(KeyedPagesUnderDeletes, ATurnGoesFromThePagesEdgeWhenItsRecordIsGone) {
     std::string situation;
     int records;
     std::string keys;
-    int deletedAfterKeys;
-    int firstDeleted;
-    int lastDeleted;
+    Deletes deletes;
     std::vector<std::string> highlights;
     bool reachesStart = false;
   } cases[] = {
       {"the top record of the third page",
        45,
        "pgdn pgdn pgup",
-       2,
-       31,
-       31,
+       {2, 31, 31},
        {"C01", "C16", "C31", "C16"}},
-      {"the bottom record of the first page", 31, "pgdn", 0, 15, 15, {"C01", "C16"}},
-      {"the whole second page", 45, "pgdn pgdn", 1, 16, 30, {"C01", "C16", "C31"}},
+      {"the bottom record of the first page", 31, "pgdn", {0, 15, 15}, {"C01", "C16"}},
+      {"the whole second page", 45, "pgdn pgdn", {1, 16, 30}, {"C01", "C16", "C31"}},
       {"the top record of a page with fewer before it",
        20,
        "pgdn pgup",
-       1,
-       16,
-       16,
+       {1, 16, 16},
        {"C01", "C16", "C01"},
        true},
   };
   for (const PagedList& list : pagedLists()) {
     for (const auto& c : cases) {
       SCOPED_TRACE(list.name + " without " + c.situation);
-      list.given(c.records, false);
-      meanwhileAfter(c.deletedAfterKeys, [&] {
-        for (int number = c.firstDeleted; number <= c.lastDeleted; ++number) list.remove(number);
-      });
-      press(c.keys + " esc");
-      start = u"C01";
-      const int beepsBefore = beeps();
-      list.show();
+      EXPECT_EQ(showWhileDeleting(list, c.records, c.deletes, c.keys), 0);
       EXPECT_EQ(highlights(), c.highlights);
-      EXPECT_EQ(beeps() - beepsBefore, 0);
       EXPECT_EQ(key, u"ESC");
       EXPECT_EQ(start, B_String(list.takesStart && c.reachesStart ? u"" : u"C01"));
     }
@@ -187,9 +196,7 @@ TEST_F(KeyedPagesUnderDeletes, APageAtTheFirstOrLastRecordLeftEndsTheRange) {
     std::string situation;
     int records;
     std::string keys;
-    int deletedAfterKeys;
-    int firstDeleted;
-    int lastDeleted;
+    Deletes deletes;
     std::vector<std::string> highlights;
     int beeps;
     std::string buttonsOn;
@@ -198,29 +205,19 @@ TEST_F(KeyedPagesUnderDeletes, APageAtTheFirstOrLastRecordLeftEndsTheRange) {
       {"the first record",
        31,
        "pgdn pgup pgup pgup",
-       1,
-       1,
-       1,
+       {1, 1, 1},
        {"C01", "C16", "C02", "C02", "C02"},
        2,
        "▼",
        true},
-      {"every record before the page", 45, "pgdn pgup", 1, 1, 15, {"C01", "C16", "C16"}, 1, "▼"},
-      {"the last record", 33, "pgdn pgdn", 0, 33, 33, {"C01", "C16", "C31"}, 0, "▲"},
+      {"every record before the page", 45, "pgdn pgup", {1, 1, 15}, {"C01", "C16", "C16"}, 1, "▼"},
+      {"the last record", 33, "pgdn pgdn", {0, 33, 33}, {"C01", "C16", "C31"}, 0, "▲"},
   };
   for (const PagedList& list : pagedLists()) {
     for (const auto& c : cases) {
       SCOPED_TRACE(list.name + " without " + c.situation);
-      list.given(c.records, false);
-      meanwhileAfter(c.deletedAfterKeys, [&] {
-        for (int number = c.firstDeleted; number <= c.lastDeleted; ++number) list.remove(number);
-      });
-      press(c.keys + " esc");
-      start = u"C01";
-      const int beepsBefore = beeps();
-      list.show();
+      EXPECT_EQ(showWhileDeleting(list, c.records, c.deletes, c.keys), list.beeps ? c.beeps : 0);
       EXPECT_EQ(highlights(), c.highlights);
-      EXPECT_EQ(beeps() - beepsBefore, list.beeps ? c.beeps : 0);
       EXPECT_EQ(pagingButtonsOn(), c.buttonsOn);
       EXPECT_EQ(start, B_String(list.takesStart && c.reachesStart ? u"" : u"C01"));
     }
