@@ -178,8 +178,8 @@ void Database::keepReadLock(bool keep) {
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
 
-// The read lock is taken by the first read after the begin.
-void Database::beforeRun() {
+// The read lock is taken by the first statement after the begin.
+void Database::beforeRead() {
   if (!keepsReadLock_) return;
   const Clock::time_point now = Clock::now();
   switch (sqlite3_txn_state(connection_.get(), "main")) {
@@ -243,7 +243,7 @@ Statement::Statement(Database& database, const std::string& sql)
 }
 
 Statement::Run::Run(Statement& statement) : statement_(statement.statement_.get()) {
-  statement.database_.beforeRun();
+  statement.database_.beforeRead();
 }
 
 Statement::Run::~Run() { sqlite3_reset(statement_); }

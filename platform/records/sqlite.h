@@ -62,6 +62,10 @@ class Database {
   // the process on the file, through this connection or another, ends the kept read for its time.
   // Never throws.
   void keepReadLock(bool keep);
+  // Each read begins with this, one that needs no statement too: a kept read lock that has been
+  // held for longer than its moment is given back here, and a read that runs a statement takes it
+  // anew. Never throws.
+  void beforeRead();
   // The number of rows that the last statement changed.
   int changes() const;
   // The file that the connection is on, whatever its name has become.
@@ -72,8 +76,6 @@ class Database {
   friend class Transaction;
   using Clock = std::chrono::steady_clock;
 
-  // Each statement's run begins with this.
-  void beforeRun();
   // Around a transaction: a write cannot begin inside the kept read.
   void pauseKeptRead();
   void resumeKeptRead();

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/runtime/random_files.h"
 #include "tests/support/AtSqliteOpen.h"
@@ -495,6 +496,100 @@ TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
             SQLITE_OK);
   EXPECT_TRUE(reader.succeeded());
   for (const int end : holding) ::close(end);
+}
+
+// Writes record 6 anew through an open of its own, with `letter` for its key 1.
+bool rewritesRecord6(const B_String& path, int letter) {
+  Station writer(path);
+  writer.find(kGetEqual, B_mkiS(6));
+  writer.record = entry(6, B_Chr(letter) + u"x");
+  return writer.run(kUpdate) == kOk;
+}
+
+// The reader has read ahead past record 6 when it changes. Beside reads together, the write of
+// another process waits until a read has ended the shared lock's moment.
+TEST_F(RecordManager, ARunOfGetNextAnswersAsTheFileStandsAfterAWriteOfAnotherOpenOrProcess) {
+  std::vector<B_String> records;
+  for (short i = 1; i <= 40; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  Neighbour neighbour([this](int letter) { return rewritesRecord6(path(), letter); });
+  const struct {
+    const char* name;
+    bool together;
+    bool inAnotherProcess;
+  } cases[] = {{"another open", false, false},
+               {"another process", false, true},
+               {"another open, reads together", true, false},
+               {"another process, reads together", true, true}};
+  int letter = 'A';
+  for (const auto& c : cases) {
+    Station reader(path());
+    readTogether(reader.block, c.together);
+    ASSERT_EQ(reader.find(kGetFirst), 1);
+    ASSERT_EQ(reader.find(kGetNext), 2);
+    ASSERT_EQ(reader.find(kGetNext), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_EQ(reader.find(kGetNext), 4);
+    ++letter;
+    EXPECT_TRUE(c.inAnotherProcess ? neighbour.ask(letter) : rewritesRecord6(path(), letter))
+        << c.name;
+    EXPECT_EQ(reader.find(kGetNext), 5) << c.name;
+    EXPECT_EQ(reader.find(kGetNext), 6) << c.name;
+    EXPECT_EQ(reader.record, entry(6, B_Chr(letter) + u"x")) << c.name;
+    readTogether(reader.block, false);
+  }
+}
+
+// A reader that pauses between the reads of a run, beside a writer that waits as another program
+// would, through SQLite's own busy timeout.
+TEST_F(RecordManager, AWriterWaitsOnlyAMomentBesideReadsTogetherThatPause) {
+  std::vector<B_String> records;
+  for (short i = 1; i <= 300; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  constexpr milliseconds kPause(50);
+  constexpr std::chrono::seconds kReading(2);
+  ChildProcess reader([&] {
+    Station file(path());
+    readTogether(file.block, true);
+    bool found = file.find(kGetFirst) == 1;
+    for (const auto end = Clock::now() + kReading; Clock::now() < end;) {
+      std::this_thread::sleep_for(kPause);
+      found &= file.find(kGetNext) < 1000;
+    }
+    return found;
+  });
+  const auto writer = connect("SELECT 1");
+  sqlite3_busy_timeout(writer.get(), 5000);
+  Clock::duration longestWait{};
+  int failures = 0;
+  for (const auto end = Clock::now() + kReading - kPause; Clock::now() < end;) {
+    const auto start = Clock::now();
+    if (sqlite3_exec(writer.get(),
+                     "BEGIN IMMEDIATE; UPDATE record SET data = data WHERE position = 7; COMMIT",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+      ++failures;
+      sqlite3_exec(writer.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    longestWait = std::max(longestWait, Clock::now() - start);
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  EXPECT_EQ(failures, 0);
+  // The shared lock's moment, a pause and a read, and the longest sleep of SQLite's busy timeout
+  // between two tries, with slack for a busy machine.
+  const auto promised = milliseconds(20) + kPause + milliseconds(100);
+  EXPECT_LT(longestWait, promised + milliseconds(400));
+  EXPECT_TRUE(reader.succeeded());
+}
+
+TEST_F(RecordManager, ARunOnAFileThatAnotherProgramCutsShortGivesAStatus) {
+  Station reader(path());
+  ASSERT_EQ(reader.find(kGetFirst), -5);
+  ASSERT_EQ(reader.find(kGetNext), 2);
+  std::filesystem::resize_file(fileNamed("F"), 0);
+  EXPECT_GT(reader.find(kGetNext), 1000);
+  EXPECT_GT(reader.find(kGetNext), 1000);
 }
 
 }  // namespace
