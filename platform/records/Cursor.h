@@ -25,8 +25,8 @@ ClaimedFile claimKeyedFile(const std::filesystem::path& path, bool exclusive);
 // counter (see ChangeCounter.h) reads as it read before and after its batch was read, so that no
 // commit, of this process or another, through this open or another, has ended since; where the
 // counter tells nothing, none is handed out. Otherwise the step reads afresh from the record that
-// the open stands on. Every read, one handed out from the batch too, first lets go of a kept read
-// lock that has had its moment (Database::beforeRead).
+// the open stands on. Every read, one handed out from the batch too, first lets go of the lock of
+// shared reads that has had its moment (Database::beforeRead).
 class Cursor {
  public:
   static constexpr std::size_t kFirstBatch = 16;
@@ -43,7 +43,7 @@ class Cursor {
   void update(ConstBuffer image);
   void remove();
 
-  void keepReadLock(bool keep) { store_.database().keepReadLock(keep); }
+  void shareReads(bool shared) { store_.database().shareReads(shared); }
   // Whether the open's locks lie on the file that its reads reach. Another program may have renamed
   // a file over the name between the open of the one and of the other.
   bool locksWhereItReads() const { return locks_.file() == store_.database().file(); }
