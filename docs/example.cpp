@@ -1,4 +1,5 @@
-// A host of one's own, cut down to one call. The script stands in for a window.
+// A host of one's own, cut down to one call. The script stands in for a window. The build names
+// the sample data and the texts by their full paths, so that it runs from any directory.
 #include <iostream>
 
 #include "Z6Hi/selection/HIPRFFLS.h"
@@ -9,7 +10,7 @@
 int main() {
   platform::Script user;
   user.add("pgdn down enter");
-  const platform::Platform suite(user, "build/release/sample-data", "host/texts");
+  const platform::Platform suite(user, Z6HI_SAMPLE_DATA, Z6HI_TEXTS);
 
   short x = 100, y = 50, flag = 0;
   const short rows = 14, cursorColumn = 1;

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "host/Window.h"
 #include "host/catalogue.h"
@@ -54,6 +56,14 @@ int whyNotWritable(const std::filesystem::path& file) {
   return 0;
 }
 
+// Whether `file` is named as the PNG that --png writes, whatever the case of its ending.
+bool isNamedPng(const std::string& file) {
+  constexpr std::string_view kEnding = ".png";
+  return file.size() >= kEnding.size() &&
+         std::ranges::equal(file.substr(file.size() - kEnding.size()), kEnding, {},
+                            [](unsigned char c) { return std::tolower(c); });
+}
+
 Results openScreen(const Screen& screen, SampleSuite& suite) {
   try {
     return screen.open();
@@ -72,10 +82,15 @@ int openFromScript(const Screen& screen, const std::string& keys, const Options&
   try {
     script.add(keys);
   } catch (const std::invalid_argument& error) {
-    return fail(kBadUsage, error.what());
+    return fail(kBadUsage, std::string(error.what()) + "; see " + options.command +
+                               " open --help for the keys");
   }
   if (const int error = options.png.empty() ? 0 : whyNotWritable(options.png)) {
     return fail(kFailed, "cannot write " + options.png + ": " + std::strerror(error));
+  }
+  if (!options.png.empty() && !isNamedPng(options.png)) {
+    return fail(kBadUsage, "--png " + options.png +
+                               ": the picture is saved as PNG, so its name must end in .png");
   }
   bool isShown = false;
   const auto show = [&](const platform::Canvas& canvas) {
@@ -123,7 +138,8 @@ int run(const std::string& command, int argc, char** argv) {
       "Play these keys instead of opening a window, and print the screen before the last one.\n"
       "enter esc up down left right home end pgup pgdn tab space backspace delete f1..f10\n"
       "alt+f4 alt+f10, a character, type:TEXT, or click:, dblclick:, rclick: with X,Y or a word");
-  opening->add_option("--png", options.png, "Save the printed screen as a picture")->needs(keys);
+  opening->add_option("--png", options.png, "Save the printed screen as a PNG picture, named *.png")
+      ->needs(keys);
   opening->add_option("--data", options.data, "The data directory")->check(CLI::ExistingDirectory);
   try {
     app.parse(argc, argv);

@@ -3,7 +3,7 @@
 # A pipeline fails when any of its commands does, so that a filter cannot hide a failed build.
 set -o pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
 # What building needs, and what the tests need beside it.
 build_packages=(g++ make cmake ninja-build pkg-config libsqlite3-dev libcairo2-dev libsdl2-dev
@@ -59,8 +59,9 @@ need_packages() {
 } >&2
 
 # build PRESET [TARGET...]: installs what building needs, configures and builds. A build with
-# nothing to do says nothing, except on a terminal: there ninja keeps its progress on one line that
-# it rewrites, which it does only while it writes to the terminal itself.
+# nothing to do says nothing. On a terminal ninja keeps its progress on one line that it rewrites,
+# which it does only while it writes to the terminal itself; so there the globbed directories are
+# checked first, and ninja is asked by a dry run whether there is anything else to build.
 build() {
   local preset=$1
   shift
@@ -70,16 +71,37 @@ build() {
     [[ -f build/$preset/build.ninja ]] ||
       logged "build/$preset/configure.log" "Configuring build/$preset" cmake --preset "$preset"
     if [[ -t 1 ]]; then
-      cmake --build --preset "$preset" ${1:+--target "$@"}
+      quiet_build "$preset" build.ninja
+      local plan
+      plan=$(ninja_as_checked "$preset" -n "$@" 2>&1) || plan=
+      [[ $plan != "ninja: no work to do." ]] || exit 0
+      ninja_as_checked "$preset" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
     else
-      cmake --build --preset "$preset" ${1:+--target "$@"} |
-        awk '!/Re-checking globbed directories\.\.\.$/ && $0 != "ninja: no work to do." {
-          print
-          fflush()
-        }'
+      quiet_build "$preset" "$@"
     fi
   )
 } >&2
+
+# quiet_build PRESET [TARGET...]: builds, and leaves out the lines that ninja writes when it has
+# nothing to do.
+quiet_build() {
+  local preset=$1
+  shift
+  cmake --build --preset "$preset" ${1:+--target "$@"} |
+    awk '!/Re-checking globbed directories\.\.\.$/ && $0 != "ninja: no work to do." {
+      print
+      fflush()
+    }'
+}
+
+# ninja_as_checked PRESET ARGS...: runs ninja on the build without checking its globbed directories
+# again, which ninja does before anything else and would count as work. It reads a manifest that
+# only includes the build's own, and so is no output of the check.
+ninja_as_checked() (
+  local preset=$1
+  shift
+  cd "build/$preset" && ninja -f /dev/stdin "$@" <<<'include build.ninja'
+)
 
 # Every C++ file of the project, one a line, relative to its root.
 cpp_files() {

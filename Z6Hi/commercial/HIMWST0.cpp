@@ -134,9 +134,9 @@ class Table {
     if (status == btr::kEndOfFile) P_listekeinedaten();
     if (!delivered(status)) return false;
     dialog_.open(x, y, title_);
-    range.first = buffer_.record.schluessel;
+    range.first = file_.position();
     read(btr::kGetLast, key);
-    range.last = buffer_.record.schluessel;
+    range.last = file_.position();
     pages_.show(range, search);
     return true;
   }
@@ -176,7 +176,9 @@ class Table {
       dialog_,
       {.read = [this](short operation, B_String& key) { return read(operation, key); },
        .fillRow = [this](short row, bool hasRecord) { fillRow(row, hasRecord); },
-       .marker = [this] { return buffer_.record.schluessel.str(); },
+       .marker = [this] { return file_.position(); },
+       .readAt = [this](const B_String& marker,
+                        B_String& key) { return file_.readAt(marker, bufferOf(buffer_), key); },
        .source = kSource,
        .raiseLine = 373,
        .stopsAtBounds = false}};

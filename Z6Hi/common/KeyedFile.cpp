@@ -28,6 +28,12 @@ short KeyedFile::getPosition(B_String& position) {
   return read(btr::kGetPosition, bufferOf(position), noKey);
 }
 
+B_String KeyedFile::position() {
+  B_String position;
+  getPosition(position);
+  return position;
+}
+
 short KeyedFile::readAt(const B_String& position, Buffer record, B_String& key, short keyNumber) {
   fillWithText(record, position);
   return read(btr::kGetDirect, record, key, keyNumber);

@@ -1,4 +1,4 @@
-// A keyed file of the record manager, closed when its handle ends.
+// Keyed files for the library: a handle that closes its file, and the guard of shared reads.
 #pragma once
 
 #include "Z6Hi/common/Direction.h"
@@ -27,6 +27,8 @@ class KeyedFile {
   // The position of the record that the file stands on, and the read that returns to one. Unlike a
   // key, a position belongs to one record only. Both return the status.
   short getPosition(B_String& position);
+  // The same, blank when the file stands on no record.
+  B_String position();
   short readAt(const B_String& position, Buffer record, B_String& key, short keyNumber = 0);
 
   B_String& positionBlock() { return block_; }
@@ -37,24 +39,21 @@ class KeyedFile {
   bool openedHere_ = false;
 };
 
-// Lets the reads on a position block share one lock of the file: a read that takes a lock of its
-// own costs more than the read. The lock stays from one read to the next, and the platform gives it
-// back at the first read after 20 ms (see readTogether): a writer in another process waits for up
-// to 20 ms plus the longest gap between two reads inside the guard, never for a whole collecting.
-// So the loop inside a guard does only what its reading needs; the screen, the keys and the work on
-// other files come before or after it. The guard gives the lock back when it ends, however it ends.
-//
-// A write of the process on the file, through the same block or another one, goes through as it
-// would without the guard: it lets the shared lock go for its own, and the reads after it share a
-// lock again.
+// Lets the reads on a position block share one lock of the file while the guard lives, as
+// shareReads says: a read that takes a lock of its own costs more than the read, and a writer in
+// another process waits for a moment and the longest gap between two reads inside the guard, never
+// for a whole collecting. So the loop inside a guard does only what its reading needs; the screen,
+// the keys and the work on other files come before or after it. The guard gives the lock back when
+// it ends, however it ends. A write of the process on the file goes through as it would without the
+// guard.
 class SharedReads {
  public:
   explicit SharedReads(const B_String& positionBlock) : positionBlock_(positionBlock) {
-    readTogether(positionBlock_, true);
+    shareReads(positionBlock_, true);
   }
   SharedReads(const SharedReads&) = delete;
   SharedReads& operator=(const SharedReads&) = delete;
-  ~SharedReads() { readTogether(positionBlock_, false); }
+  ~SharedReads() { shareReads(positionBlock_, false); }
 
  private:
   const B_String& positionBlock_;

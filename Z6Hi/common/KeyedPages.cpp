@@ -26,16 +26,22 @@ bool KeyedPages::canTurn(Direction direction) const {
 
 // Another program may have deleted records around the page, the page's own, a bound of the range
 // or the whole range among them. A page back is sure to show a record while the range holds any,
-// since it falls back on the range's first page; so that is where its read ahead looks.
+// since it falls back on the range's first page; so that is where its read ahead looks, and the
+// page is already there when it begins with that record.
 bool KeyedPages::readAheadOrCutRange(Direction direction) {
   if (!canTurn(direction)) return false;
   const bool forward = direction == Direction::forward;
   bool found = true;  // a refused subroutine leaves the decision to the turn, which is refused too
   gosub(labelOf(direction), [&] {
+    const bool standsOnEdge = forward && standOn(bottom_);
     gosub(list_.labels.readPage, [&] {
-      PageRead plan =
-          forward ? planRead(bottom_.key, stepOf(direction)) : planFrom(range_.lowestKey, kFromKey);
-      found = readRecord(plan.operation, plan.key);
+      if (forward) {
+        PageRead plan = planRead(bottom_.key, stepOf(direction), standsOnEdge);
+        found = readRecord(plan.operation, plan.key);
+      } else {
+        PageRead plan = planFrom(range_.lowestKey, kFromKey);
+        found = readRecord(plan.operation, plan.key) && list_.marker() != top_.marker;
+      }
     });
   });
   if (!found) {
@@ -53,8 +59,8 @@ void KeyedPages::turn(Direction direction) {
   gosub(labelOf(direction), [&] {
     const bool forward = direction == Direction::forward;
     // The page read overwrites the edges.
-    const B_String edgeKey = forward ? bottom_.key : top_.key;
-    const bool ended = showPage(edgeKey, stepOf(direction));
+    const Edge edge = forward ? bottom_ : top_;
+    const bool ended = showPage(edge.key, stepOf(direction), standOn(edge));
     if (ended && !forward) {
       if (list_.backAtStart) list_.backAtStart();
       showPage(range_.lowestKey, kFromKey);
@@ -85,12 +91,11 @@ PageRead KeyedPages::planFrom(const B_String& startKey, short direction) const {
   return plan;
 }
 
-PageRead KeyedPages::planRead(const B_String& startKey, short direction) const {
+PageRead KeyedPages::planRead(const B_String& startKey, short direction, bool standsOnEdge) const {
   PageRead plan = planFrom(startKey, direction);
-  // The chooser's neighbour read would go from the record that the file stands on, which may be
-  // gone; the key finds the neighbour either way.
   if (direction != kFromKey) {
-    plan.operation = direction > 0 ? btr::kGetGreater : btr::kGetLess;
+    // The chooser's neighbour read goes from the record that the file stands on.
+    if (!standsOnEdge) plan.operation = direction > 0 ? btr::kGetGreater : btr::kGetLess;
     return plan;
   }
   const bool seeks = plan.operation == btr::kGetGreaterOrEqual && !plan.key.isBlank();
@@ -100,6 +105,12 @@ PageRead KeyedPages::planRead(const B_String& startKey, short direction) const {
   return plan;
 }
 
+// A record that another program has given another key is gone from where the page found it.
+bool KeyedPages::standOn(const Edge& edge) const {
+  B_String key = edge.key;
+  return delivered(list_.readAt(edge.marker, key)) && key == edge.key;
+}
+
 bool KeyedPages::readRecord(short operation, B_String& key) const {
   const short status = list_.read(operation, key);
   if (status == btr::kKeyNotFound || status == btr::kEndOfFile) return false;
@@ -107,10 +118,17 @@ bool KeyedPages::readRecord(short operation, B_String& key) const {
   return true;
 }
 
-bool KeyedPages::showPage(const B_String& startKey, short direction) {
+bool KeyedPages::showPage(const B_String& startKey, short direction, bool standsOnEdge) {
   bool ended = false;
   gosub(list_.labels.readPage, [&] {
-    ended = fillRows(planRead(startKey, direction));
+    const PageRead plan = planRead(startKey, direction, standsOnEdge);
+    ended = fillRows(plan);
+    // Another program may have deleted the records at the range's bounds since they were found.
+    if (dialog_.validRows > 0) {
+      const bool fromStart = direction == kFromKey && plan.key == fitted(range_.lowestKey);
+      if (fromStart || (ended && direction < 0)) range_.first = top_.marker;
+      if (ended && direction >= 0) range_.last = bottom_.marker;
+    }
     if (!list_.showsRowByRow) dialog_.writePage();
     showPagingButtons();
   });

@@ -19,14 +19,18 @@ struct KeyedList {
   };
 
   // Runs a read and returns its status: 9 for a record that does not belong in the list. As the
-  // record manager does, it leaves the key of the record found in `key`; a turn goes from such a
-  // key, so no two records of the list share one.
+  // record manager does, it leaves the key of the record found in `key`. Records of the list may
+  // share a key.
   std::function<short(short operation, B_String& key)> read;
   // Sets the cells of a row from the record just read, or those of a row without a record. The
   // row's cells are blank before, so that a cell it leaves is chosen as blanks.
   std::function<void(short row, bool hasRecord)> fillRow;
-  // What tells the record just read from all others. It is asked after `fillRow`.
+  // The position of the record just read, which tells it from all others. It is asked after
+  // `fillRow`.
   std::function<B_String()> marker;
+  // Reads the record at a marker and returns the status, leaving its key in `key`; the file then
+  // stands on it. The status tells whether another program has deleted it.
+  std::function<short(const B_String& marker, B_String& key)> readAt;
 
   // Where a status that a page read does not accept is raised.
   std::string_view source;
@@ -59,12 +63,15 @@ class KeyedPages {
   // there. It may be called again for another range.
   void show(KeyRange range, const B_String& startKey);
 
-  // For ListDialog::run. A turn goes from the keys of the page's first and last record, whether
-  // another program has deleted them or not: paging on lists the records behind the last key,
-  // paging back those before the first. Paging back to the start of the range shows its first page,
-  // which is as full as it can be. A turn reads ahead first: when no record follows the page, or
-  // when paging back finds none left in the range, the page stays and the key is answered as at the
-  // range's end, so that the rows offered are still those that were read.
+  // For ListDialog::run. A turn goes from the page's first or last record, found again by its
+  // marker, so that records which share its key are listed, too. Once another program has deleted
+  // that record, the turn goes from its key: paging on lists the records behind it, paging back
+  // those before it. Paging back to the start of the range shows its first page, which is as full
+  // as it can be. A turn reads ahead first: when no record follows the page, or when the page
+  // begins at the first record left in the range, the page stays and the key is answered as at the
+  // range's end, so that the rows offered are still those that were read. A page that reaches the
+  // first or the last record left in the range makes that the range's bound, and its paging buttons
+  // show so.
   Paging paging(PagingStyle style);
 
  private:
@@ -85,11 +92,14 @@ class KeyedPages {
   // The chooser's plan, with the key at the length of the range's.
   PageRead planFrom(const B_String& startKey, short direction) const;
   // The same for a page. One from a key begins at the range's start when `startKey` lies behind
-  // the file; a turn begins at the record behind or before `startKey`, its edge's key.
-  PageRead planRead(const B_String& startKey, short direction) const;
+  // the file. A turn begins beside the edge record that the file stands on, or without it at the
+  // record behind or before `startKey`, the edge's key.
+  PageRead planRead(const B_String& startKey, short direction, bool standsOnEdge = false) const;
+  // Puts the file on the record of an edge, and returns whether it is still there under its key.
+  bool standOn(const Edge& edge) const;
   bool readRecord(short operation, B_String& key) const;
   // Both return whether the range ended within the page.
-  bool showPage(const B_String& startKey, short direction);
+  bool showPage(const B_String& startKey, short direction, bool standsOnEdge = false);
   bool fillRows(PageRead plan);
   void showPagingButtons() const;
 

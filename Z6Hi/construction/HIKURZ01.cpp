@@ -35,7 +35,6 @@ struct kurztypehikurz01 {
   B_FixString<8> value;  // the image of a float in kind "r", of a double in kind "e"
   B_FixString<259> unread;
 
-  B_String key() const { return kind + B_mkiS(number); }
   void blank() {
     number = 0;
     code = u"";
@@ -106,26 +105,29 @@ class Designations {
     KeyRange range{keyOf(0)};
     B_String key = range.lowestKey;
     if (!delivered(read(btr::kGetGreaterOrEqual, key))) return std::nullopt;
-    range.first = record_.key();
+    range.first = file_.position();
     key = keyOf(kHighestNumber);
     if (file_.read(btr::kGetLessOrEqual, bufferOf(record_), key) != btr::kOk) return std::nullopt;
-    range.last = record_.key();
+    range.last = file_.position();
     return range;
   }
 
   // Returns the first cell of the chosen row, or " ".
   B_String choose(const KeyRange& range, short x, short y, const B_String& title, B_String& key) {
-    KeyedPages pages(dialog_,
-                     {.read = [&](short operation, B_String& at) { return read(operation, at); },
-                      .fillRow =
-                          [&](short row, bool hasRecord) {
-                            if (!hasRecord) record_.blank();
-                            fillRow(row);
-                          },
-                      .marker = [&] { return record_.key(); },
-                      .source = kSource,
-                      .raiseLine = 383,
-                      .showsRowByRow = true});
+    KeyedPages pages(
+        dialog_,
+        {.read = [&](short operation, B_String& at) { return read(operation, at); },
+         .fillRow =
+             [&](short row, bool hasRecord) {
+               if (!hasRecord) record_.blank();
+               fillRow(row);
+             },
+         .marker = [&] { return file_.position(); },
+         .readAt = [&](const B_String& marker,
+                       B_String& at) { return file_.readAt(marker, bufferOf(record_), at); },
+         .source = kSource,
+         .raiseLine = 383,
+         .showsRowByRow = true});
     Paging paging = pages.paging({.pressed = PagingStyle::Pressed::whenTurning});
     paging.turn = [this, turn = paging.turn](Direction direction) {
       pagesBefore_ += stepOf(direction);

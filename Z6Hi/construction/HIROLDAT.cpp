@@ -15,7 +15,6 @@ constexpr int kRows = 15;
 
 // What tells the two lists apart while they page.
 struct ListTraits {
-  Field marker;
   int raiseLine;
   KeyedList::Labels labels;
   std::int32_t rowLabel;
@@ -23,14 +22,12 @@ struct ListTraits {
   bool showsRowByRow;
 };
 
-constexpr ListTraits kExecutionList{.marker = {kKey.first, kText.last},
-                                    .raiseLine = 351,
+constexpr ListTraits kExecutionList{.raiseLine = 351,
                                     .labels = {4002, 4003, 4004},
                                     .rowLabel = 4005,
                                     .keyLoopLabel = 4006,
                                     .showsRowByRow = false};
-constexpr ListTraits kRecordList{.marker = kKey,
-                                 .raiseLine = 1318,
+constexpr ListTraits kRecordList{.raiseLine = 1318,
                                  .labels = {1002, 1003, 1004},
                                  .rowLabel = 1005,
                                  .keyLoopLabel = 1006,
@@ -47,12 +44,13 @@ class RecordRange {
     range_.lowestKey = prefix_.padded(kKey.width());
     const B_String highestKey =
         (prefix_ + B_Repeat(kKey.width() - kKind.width(), kHighestKeyCode)).padded(kKey.width());
-    return findBound(btr::kGetGreaterOrEqual, range_.lowestKey, range_.first) &&
-           findBound(btr::kGetLessOrEqual, highestKey, range_.last) && range_.first <= range_.last;
+    return findBound(btr::kGetGreaterOrEqual, range_.lowestKey, firstKey_, range_.first) &&
+           findBound(btr::kGetLessOrEqual, highestKey, lastKey_, range_.last) &&
+           firstKey_ <= lastKey_;
   }
 
   bool isOfKind(const B_String& kind) const {
-    return range_.first[kKind] == kind && range_.last[kKind] == kind;
+    return firstKey_[kKind] == kind && lastKey_[kKind] == kind;
   }
 
   // Element 1 is the record of the row that is being filled.
@@ -61,19 +59,22 @@ class RecordRange {
   // Runs the list in an open dialog. Returns whether the user chose.
   bool run(ListDialog& dialog, B_String& start, B_String& key,
            const std::function<void(short row)>& fillRow) {
-    KeyedPages pages(dialog,
-                     {.read = [&](short operation, B_String& at) { return read(operation, at); },
-                      .fillRow =
-                          [&](short row, bool hasRecord) {
-                            if (!hasRecord) records_(1).image = u"";
-                            gosub(traits_.rowLabel, [&] { fillRow(row); });
-                          },
-                      .marker = [&] { return records_(1)[traits_.marker]; },
-                      .source = kSource,
-                      .raiseLine = traits_.raiseLine,
-                      .labels = traits_.labels,
-                      .showsRowByRow = traits_.showsRowByRow,
-                      .backAtStart = [&] { start = u""; }});
+    KeyedPages pages(
+        dialog,
+        {.read = [&](short operation, B_String& at) { return read(operation, at); },
+         .fillRow =
+             [&](short row, bool hasRecord) {
+               if (!hasRecord) records_(1).image = u"";
+               gosub(traits_.rowLabel, [&] { fillRow(row); });
+             },
+         .marker = [&] { return file_.position(); },
+         .readAt = [&](const B_String& marker,
+                       B_String& at) { return file_.readAt(marker, bufferOf(records_(1)), at); },
+         .source = kSource,
+         .raiseLine = traits_.raiseLine,
+         .labels = traits_.labels,
+         .showsRowByRow = traits_.showsRowByRow,
+         .backAtStart = [&] { start = u""; }});
     pages.show(range_, (prefix_ + start).padded(kKey.width()));
     B_set_errorline(traits_.keyLoopLabel);
     return dialog.run(key, pages.paging({.pressed = PagingStyle::Pressed::always,
@@ -82,16 +83,17 @@ class RecordRange {
   }
 
  private:
-  bool findBound(short operation, B_String key, B_String& marker) {
+  bool findBound(short operation, B_String key, B_String& boundKey, B_String& marker) {
     if (!delivered(file_.read(operation, bufferOf(records_(1)), key))) return false;
-    marker = records_(1)[traits_.marker];
+    boundKey = records_(1)[kKey];
+    marker = file_.position();
     return true;
   }
 
   // Another program may have deleted the record at which a page would have stopped.
   short read(short operation, B_String& key) {
     const short status = file_.read(operation, bufferOf(records_(1)), key);
-    const bool inRange = key >= range_.lowestKey && key <= range_.last[kKey];
+    const bool inRange = key >= range_.lowestKey && key <= lastKey_;
     return delivered(status) && !inRange ? btr::kEndOfFile : status;
   }
 
@@ -99,6 +101,9 @@ class RecordRange {
   B_String prefix_;
   const ListTraits& traits_;
   KeyRange range_;
+  // Those of the range's first and last record.
+  B_String firstKey_;
+  B_String lastKey_;
   B_Array<rolladendummytypehiroldat> records_{1, 1};
 };
 

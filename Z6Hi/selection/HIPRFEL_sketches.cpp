@@ -85,7 +85,7 @@ void drawWoodSketch(PartProfiles& profiles, const B_String& kind, const B_Array<
     part.stossrechts = jointOf(profiles, system[shifted(layout.rightProfile, offset)]);
     offset += layout.stride;
   }
-  profiles.releaseLocks();
+  profiles.endSharedReads();
   drawParts(parts, corner);
 }
 
@@ -103,7 +103,7 @@ void drawPvcSketch(PartProfiles& profiles, const B_Array<B_String>& record, Poin
     }
     profile = shifted(profile, profile.width());
   }
-  profiles.releaseLocks();
+  profiles.endSharedReads();
   drawParts(parts, corner);
 }
 
@@ -144,7 +144,7 @@ PartProfiles::PartProfiles(const B_String& group)
 short PartProfiles::File::lookUp(B_String key, short keyNumber, Buffer record) {
   if (!isOpen_ && file_.open(path_) != btr::kOk) return btr::kNotOpen;
   isOpen_ = true;
-  readTogether(file_.positionBlock(), true);
+  shareReads(file_.positionBlock(), true);
   return file_.read(btr::kGetEqual, record, key, keyNumber);
 }
 
@@ -170,9 +170,9 @@ std::optional<B_String> PartProfiles::pvcValue(const B_String& code) {
   return B_Str(B_cvs(record[kFirstValue])).lTrim();
 }
 
-void PartProfiles::releaseLocks() {
-  woodFile_.releaseLock();
-  pvcFile_.releaseLock();
+void PartProfiles::endSharedReads() {
+  woodFile_.endSharedReads();
+  pvcFile_.endSharedReads();
 }
 
 void clearSystemSketch(const B_Array<listeauftr>& columns, short row, short rowHeight) {
@@ -186,7 +186,7 @@ void showSystemRow(PartProfiles& profiles, const B_String& kind, short step, sho
                    B_Array<B_String>& page, short columnCount, const B_Array<listeauftr>& columns,
                    short rowHeight) {
   const ErrorLine line{405001050};
-  const AtExit unlocking([&] { profiles.releaseLocks(); });
+  const AtExit unlocking([&] { profiles.endSharedReads(); });
   int filled = 0;
   for (const B_String& cell : cellsOf(kind, record(1))) cells(++filled) = cell;
   row = static_cast<short>(row + step);

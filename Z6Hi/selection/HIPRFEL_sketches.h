@@ -26,7 +26,7 @@ class PartProfiles {
 
   // Lookups share one lock on their file until this is called: by a sketch once its lookups are
   // done, before it is drawn, and at the end of each row however the row ends.
-  void releaseLocks();
+  void endSharedReads();
 
  private:
   class File {
@@ -34,7 +34,7 @@ class PartProfiles {
     explicit File(B_String path) : path_(std::move(path)) {}
     // Returns the status of the read. An open that fails is tried again the next time.
     short lookUp(B_String key, short keyNumber, Buffer record);
-    void releaseLock() { readTogether(file_.positionBlock(), false); }
+    void endSharedReads() { shareReads(file_.positionBlock(), false); }
 
    private:
     B_String path_;

@@ -21,6 +21,12 @@ KeyedList ProtocolPages::describeList() {
             B_set_errorline(13000);
             return position();
           },
+      .readAt =
+          [this](const B_String& marker, B_String& key) {
+            B_set_errorline(11300);
+            record_.entry = marker;
+            return read(btr::kGetDirect, key);
+          },
       .source = kProtocolSource,
       .raiseLine = 583,
       .showButtons = [this](bool onFirst, bool onLast) { showButtons(onFirst, onLast); }};

@@ -5,7 +5,8 @@
 
 namespace host {
 
-// Writes all sample files below `directory`. Throws std::runtime_error when that fails.
+// Writes all sample files below `directory`, each last changed at 14.03.2024 09:30 local time.
+// Throws std::runtime_error when that fails.
 void writeSampleData(const std::filesystem::path& directory);
 
 // The files that the *.toml tables of this folder describe; docs/data-files.md has the format.

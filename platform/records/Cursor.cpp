@@ -11,10 +11,6 @@ namespace {
 // Lock 0 stands for the open itself; a record's lock has the number of its position.
 constexpr std::int64_t kOpenLock = 0;
 
-// The first batch of a run covers a page of a list; a run that goes on reads longer ones.
-constexpr std::size_t kFirstBatch = 16;
-constexpr std::size_t kLongestBatch = 512;
-
 // Behind a key's sort form this lies above all its index entries and below those of the next key.
 const std::string kBehindDuplicates(5, '\xFF');
 
@@ -58,13 +54,18 @@ bool isStep(short operation) {
 }  // namespace
 
 Cursor::Cursor(Descriptor claimed, const std::filesystem::path& path)
-    : locks_(std::move(claimed)), store_(path) {}
+    : locks_(std::move(claimed)), changes_(locks_.fd()), store_(path) {}
 
+// The first batch of a run covers a page of a list; a run that goes on reads longer ones. Where the
+// counter tells nothing, reading ahead would be in vain.
 void Cursor::find(short operation, const B_String& key, int keyNumber, bool locking) {
+  store_.database().beforeRead();
   if (!locking && takeReadAhead(operation, keyNumber)) return;
 
   std::size_t count = 1;
-  if (isStep(operation) && !locking) count = std::clamp(8 * batchSize_, kFirstBatch, kLongestBatch);
+  if (isStep(operation) && !locking && changes_.now()) {
+    count = std::clamp(8 * batchSize_, kFirstBatch, kLongestBatch);
+  }
   const IndexRange range = rangeFor(operation, key, keyNumber);
   readBatch(operation, range, count);
   if (batchSize_ == 0) fail(operation == btr::kGetEqual ? btr::kKeyNotFound : btr::kEndOfFile);
@@ -78,6 +79,7 @@ void Cursor::find(short operation, const B_String& key, int keyNumber, bool lock
 }
 
 void Cursor::moveTo(std::int32_t position, int keyNumber) {
+  store_.database().beforeRead();
   keyAt(keyNumber);
   std::optional<StoredRecord> record = store_.readAt(position);
   if (!record) fail(btr::kInvalidPosition);
@@ -160,7 +162,8 @@ IndexRange Cursor::rangeFor(short operation, const B_String& key, int keyNumber)
 }
 
 bool Cursor::takeReadAhead(short operation, int keyNumber) {
-  if (operation != batchOperation_ || keyNumber != keyNumber_ || batchTaken_ >= batchSize_) {
+  if (operation != batchOperation_ || keyNumber != keyNumber_ || batchTaken_ >= batchSize_ ||
+      !batchCounter_ || changes_.now() != batchCounter_) {
     return false;
   }
   standOn(batch_[batchTaken_++], keyNumber);
@@ -172,7 +175,10 @@ void Cursor::readBatch(short operation, const IndexRange& range, std::size_t cou
   batchOperation_ = operation;
   batchTaken_ = 0;
   batchSize_ = 0;
+  // A commit that ended between the two looks may or may not be in the batch.
+  const std::optional<std::uint32_t> counterBefore = changes_.now();
   const std::size_t size = store_.read(range, std::span(batch_).first(count));
+  batchCounter_ = changes_.now() == counterBefore ? counterBefore : std::nullopt;
   // Reading goes on from these records' keys. In a damaged file they can contradict the index and
   // would send a run of reads round in a circle.
   if (size > 0 && !(range.contains(entryOf(batch_.front(), range.keyNumber)) &&

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/records/ChangeCounter.h"
 #include "platform/records/RecordStore.h"
 #include "platform/runtime/Descriptor.h"
 
@@ -18,8 +19,19 @@ struct ClaimedFile {
 ClaimedFile claimKeyedFile(const std::filesystem::path& path, bool exclusive);
 
 // Every member that can fail throws RecordFailure. A read that fails leaves the current record.
+//
+// A run of get next or get previous reads records ahead: kFirstBatch at first, then eight times the
+// batch before, up to kLongestBatch. A record read ahead is handed out only while the file's change
+// counter (see ChangeCounter.h) reads as it read before and after its batch was read, so that no
+// commit, of this process or another, through this open or another, has ended since; where the
+// counter tells nothing, none is handed out. Otherwise the step reads afresh from the record that
+// the open stands on. Every read, one handed out from the batch too, first lets go of the lock of
+// shared reads that has had its moment (Database::beforeRead).
 class Cursor {
  public:
+  static constexpr std::size_t kFirstBatch = 16;
+  static constexpr std::size_t kLongestBatch = 512;
+
   // Opens the file at `path`, which `claimed` is a descriptor of.
   Cursor(Descriptor claimed, const std::filesystem::path& path);
 
@@ -31,7 +43,7 @@ class Cursor {
   void update(ConstBuffer image);
   void remove();
 
-  void keepReadLock(bool keep) { store_.database().keepReadLock(keep); }
+  void shareReads(bool shared) { store_.database().shareReads(shared); }
   // Whether the open's locks lie on the file that its reads reach. Another program may have renamed
   // a file over the name between the open of the one and of the other.
   bool locksWhereItReads() const { return locks_.file() == store_.database().file(); }
@@ -53,6 +65,8 @@ class Cursor {
 
   // The open's own lock and its record's. Its end takes no lock from another open of the file.
   Descriptor locks_;
+  // Made from `locks_`, which lies on the file that the reads reach, and ended before it.
+  ChangeCounter changes_;
   RecordStore store_;
   std::optional<std::int32_t> lockedPosition_;
 
@@ -65,6 +79,7 @@ class Cursor {
   std::size_t batchSize_ = 0;
   std::size_t batchTaken_ = 0;
   short batchOperation_ = 0;
+  std::optional<std::uint32_t> batchCounter_;  // under which the batch was read
 };
 
 }  // namespace platform

@@ -136,9 +136,9 @@ btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B
   }
 }
 
-void readTogether(const B_String& positionBlock, bool together) {
+void shareReads(const B_String& positionBlock, bool shared) {
   const auto found = platform::cursors().find(platform::handleIn(positionBlock));
-  if (found != platform::cursors().end()) found->second.keepReadLock(together);
+  if (found != platform::cursors().end()) found->second.shareReads(shared);
 }
 
 PageRead P_btrcodebestimmem(const B_String& startKey, short rows, short direction) {

@@ -1,6 +1,7 @@
 // The record manager: keyed files, reached through one call.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 #include "basis/B_String.h"
@@ -75,21 +76,37 @@ struct Result {
 // An open takes the file name as `key` and leaves a handle in `positionBlock`, which may be copied;
 // a close blanks the block and is harmless on a blank or stale one. A read pads or cuts `key` to
 // the length of key `keyNumber` and writes the key found back into it, keeping the string's length.
-// No lock is held between calls unless one was asked for.
+// A read answers as the file stands at the call, also where a run of get next had read ahead (see
+// platform/records/Cursor.h). No lock is held between calls unless one was asked for.
 btr::Result P_btrvfar(short operation, B_String& positionBlock, Buffer buffer, B_String& key,
                       short keyNumber);
 
-// Taking the file's lock costs more than a read. While `together` is set, the reads on this block
-// share one lock, which writers wait for. The lock stays from one read to the next, however long
-// the gap between them, and is given back at the first read that comes when it has been held for
-// more than 20 ms. So a writer in another process waits for up to 20 ms plus the longest gap
-// between two reads while it is set, plus one read and the sleep of its own busy handler; a writer
-// of the platform gives up with status 85 after a second. It is meant for a moment's worth of
+namespace btr {
+
+// How long a read or write waits for another's lock on the file, such as that of a commit under
+// way, before it gives kFileLocked: long enough for another process to finish a commit, short
+// enough not to feel like a hang. A wait that was in vain answers for the reads and writes on the
+// same file that follow within as long, which give kFileLocked at once.
+inline constexpr std::chrono::seconds kLongestWait{1};
+
+// How long shared reads keep one lock (see shareReads): far longer than a lookup, far shorter than
+// a writer's patience.
+inline constexpr std::chrono::milliseconds kSharedReadsMoment{20};
+
+}  // namespace btr
+
+// Taking the file's lock costs more than a read. While `shared` is set, the reads on this block
+// share one lock, SQLite's, which writers wait for. The lock stays from one read to the next,
+// however long the gap between them, and is given back at the first read, one that a run of get
+// next had read ahead too, that comes when it has been held for longer than kSharedReadsMoment. So
+// a writer in another process waits while it is set for up to that moment plus the longest gap
+// between two reads, plus one read and the sleep of its own busy handler between two tries; a
+// writer of the platform gives kFileLocked after kLongestWait. It is meant for a moment's worth of
 // lookups: nothing that waits or takes long, such as the keys, the screen or the opens of other
 // files, comes between two reads. A write of this process on the file, through this block or
 // another, goes through: it gives the shared lock back for its own, and the reads after it share
 // one again. It changes no read's result and cannot fail.
-void readTogether(const B_String& positionBlock, bool together);
+void shareReads(const B_String& positionBlock, bool shared);
 
 // How a list reads one page of a keyed file.
 struct PageRead {

@@ -21,13 +21,6 @@ using Clock = std::chrono::steady_clock;
 // builds on (see Descriptor.h), and its system calls can be replaced.
 constexpr char kVfs[] = "unix";
 
-// Long enough for another process to finish a commit, short enough not to feel like a hang.
-constexpr std::chrono::seconds kLongestWait(1);
-
-// How long reads may share one lock. Far longer than a lookup, far shorter than a writer's
-// patience.
-constexpr std::chrono::milliseconds kLongestSharedLock(20);
-
 // A page may try the same file a hundred times. One wait that was in vain answers for the tries
 // that follow on its heels.
 struct VainWait {
@@ -48,8 +41,8 @@ int waitForWriter(void* connection, int tries) {
   if (tries == 0) since = now;
   const char* file = sqlite3_db_filename(static_cast<sqlite3*>(connection), "main");
   VainWait& vain = lastVainWait();
-  if (vain.file == file && now - vain.at < kLongestWait) return 0;
-  if (now - since >= kLongestWait) {
+  if (vain.file == file && now - vain.at < btr::kLongestWait) return 0;
+  if (now - since >= btr::kLongestWait) {
     vain = {file, now};
     return 0;
   }
@@ -126,9 +119,9 @@ bool notesOpenedFiles() {
   return noted;
 }
 
-// The connections of this process that keep a read lock, by the file that they are on.
+// The connections of this process whose reads are shared, by the file that they are on.
 // Never destroyed, like every table of the platform.
-std::multimap<FileIdentity, Database*>& keptReads() {
+std::multimap<FileIdentity, Database*>& sharingConnections() {
   static auto& readers = *new std::multimap<FileIdentity, Database*>;
   return readers;
 }
@@ -155,57 +148,57 @@ Database::Database(const std::filesystem::path& path, Mode mode)
   sqlite3_busy_handler(connection, waitForWriter, connection);
 }
 
-Database::~Database() { keepReadLock(false); }
+Database::~Database() { shareReads(false); }
 
 void Database::execute(const std::string& sql) {
   check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-void Database::keepReadLock(bool keep) {
-  if (keep == keepsReadLock_) return;
-  keepsReadLock_ = keep;
-  if (keep) {
-    keptReads().emplace(file(), this);
-    resumeKeptRead();
+void Database::shareReads(bool shared) {
+  if (shared == sharesReads_) return;
+  sharesReads_ = shared;
+  if (shared) {
+    sharingConnections().emplace(file(), this);
+    resumeSharedReads();
     return;
   }
-  const auto [first, last] = keptReads().equal_range(file());
+  const auto [first, last] = sharingConnections().equal_range(file());
   const auto entry =
-      std::find_if(first, last, [&](const auto& kept) { return kept.second == this; });
-  if (entry != last) keptReads().erase(entry);
-  pauseKeptRead();
+      std::find_if(first, last, [&](const auto& sharing) { return sharing.second == this; });
+  if (entry != last) sharingConnections().erase(entry);
+  pauseSharedReads();
 }
 
 int Database::changes() const { return sqlite3_changes(connection_.get()); }
 
-// The read lock is taken by the first read after the begin.
-void Database::beforeRun() {
-  if (!keepsReadLock_) return;
+// The read lock is taken by the first statement after the begin.
+void Database::beforeRead() {
+  if (!sharesReads_) return;
   const Clock::time_point now = Clock::now();
   switch (sqlite3_txn_state(connection_.get(), "main")) {
     case SQLITE_TXN_NONE:
-      readLockSince_ = now;
+      sharedLockSince_ = now;
       break;
     case SQLITE_TXN_READ:
-      if (now - readLockSince_ <= kLongestSharedLock) break;
-      pauseKeptRead();
-      resumeKeptRead();
-      readLockSince_ = now;
+      if (now - sharedLockSince_ <= btr::kSharedReadsMoment) break;
+      pauseSharedReads();
+      resumeSharedReads();
+      sharedLockSince_ = now;
       break;
     default:  // a transaction's write
       break;
   }
 }
 
-void Database::pauseKeptRead() {
+void Database::pauseSharedReads() {
   if (sqlite3_get_autocommit(connection_.get()) == 0) {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 
 // When the begin fails, each read merely takes its own lock.
-void Database::resumeKeptRead() {
-  if (keepsReadLock_ && sqlite3_get_autocommit(connection_.get()) != 0) {
+void Database::resumeSharedReads() {
+  if (sharesReads_ && sqlite3_get_autocommit(connection_.get()) != 0) {
     sqlite3_exec(connection_.get(), "BEGIN", nullptr, nullptr, nullptr);
   }
 }
@@ -214,25 +207,25 @@ void Database::resumeKeptRead() {
 // the busy handler would wait for it in vain, since it is our own. Those of a connection that a
 // child inherited are its parent's, and stay.
 Transaction::Transaction(Database& database) : database_(database), readers_{&database} {
-  const auto [first, last] = keptReads().equal_range(database.file());
+  const auto [first, last] = sharingConnections().equal_range(database.file());
   for (auto reader = first; reader != last; ++reader) {
     if (reader->second != &database && reader->second->process_ == ::getpid()) {
       readers_.push_back(reader->second);
     }
   }
-  for (Database* reader : readers_) reader->pauseKeptRead();
+  for (Database* reader : readers_) reader->pauseSharedReads();
   try {
     database.execute("BEGIN IMMEDIATE");
   } catch (const RecordFailure&) {
-    for (Database* reader : readers_) reader->resumeKeptRead();
+    for (Database* reader : readers_) reader->resumeSharedReads();
     throw;
   }
 }
 
 // Rolls back what was not committed.
 Transaction::~Transaction() {
-  database_.pauseKeptRead();
-  for (Database* reader : readers_) reader->resumeKeptRead();
+  database_.pauseSharedReads();
+  for (Database* reader : readers_) reader->resumeSharedReads();
 }
 
 Statement::Statement(Database& database, const std::string& sql)
@@ -243,7 +236,7 @@ Statement::Statement(Database& database, const std::string& sql)
 }
 
 Statement::Run::Run(Statement& statement) : statement_(statement.statement_.get()) {
-  statement.database_.beforeRun();
+  statement.database_.beforeRead();
 }
 
 Statement::Run::~Run() { sqlite3_reset(statement_); }

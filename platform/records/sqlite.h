@@ -55,13 +55,14 @@ class Database {
   ~Database();
 
   void execute(const std::string& sql);
-  // While set, the lock that a read takes stays for the next, but only for a moment: the first read
-  // that comes when the lock has been held for longer gives it back first and takes it anew. So a
-  // writer in another process waits for up to that moment, the longest gap between two reads, and
-  // one read, and then as long as its own busy handler sleeps between its tries. A transaction of
-  // the process on the file, through this connection or another, ends the kept read for its time.
-  // Never throws.
-  void keepReadLock(bool keep);
+  // While set, the lock that a read takes stays for the next, for a moment at most, as shareReads
+  // in record_manager.h says. A transaction of the process on the file, through this connection or
+  // another, ends the shared reads for its time. Never throws.
+  void shareReads(bool shared);
+  // Each read begins with this, one that needs no statement too: a lock of shared reads that has
+  // been held for longer than its moment is given back here, and a read that runs a statement takes
+  // it anew. Never throws.
+  void beforeRead();
   // The number of rows that the last statement changed.
   int changes() const;
   // The file that the connection is on, whatever its name has become.
@@ -72,22 +73,20 @@ class Database {
   friend class Transaction;
   using Clock = std::chrono::steady_clock;
 
-  // Each statement's run begins with this.
-  void beforeRun();
-  // Around a transaction: a write cannot begin inside the kept read.
-  void pauseKeptRead();
-  void resumeKeptRead();
+  // Around a transaction: a write cannot begin inside the shared reads' transaction.
+  void pauseSharedReads();
+  void resumeSharedReads();
 
   // Declared first so that it ends after the connection's close.
   SqliteConnectionMark mark_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-  bool keepsReadLock_ = false;
-  Clock::time_point readLockSince_;
+  bool sharesReads_ = false;
+  Clock::time_point sharedLockSince_;
   pid_t process_;  // that opened the connection
 };
 
-// Takes the write lock, and rolls back unless it was committed. The kept read locks of the
-// process's connections on the file (see Database::keepReadLock), its own included, are given back
+// Takes the write lock, and rolls back unless it was committed. The locks of shared reads of the
+// process's connections on the file (see Database::shareReads), its own included, are given back
 // first and kept again afterwards. Those of connections that a child made with fork inherited are
 // left as they are (see Descriptor.h).
 class Transaction {
@@ -101,7 +100,7 @@ class Transaction {
 
  private:
   Database& database_;
-  // Whose kept read locks give way to the transaction: its own connection's and the process's
+  // Whose shared reads give way to the transaction: its own connection's and the process's
   // other connections' on the file.
   std::vector<Database*> readers_;
 };

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-struct ParkedDescriptor {
+struct SetAsideDescriptor {
   int fd;
   int access;
   pid_t process;  // that opened it
@@ -23,7 +23,7 @@ struct ParkedDescriptor {
 // of its parent's, with the connections and descriptors that it inherited.
 struct HeldFile {
   int connections = 0;
-  std::vector<ParkedDescriptor> parked;
+  std::vector<SetAsideDescriptor> setAside;
 };
 
 // Made on first use and never destroyed, so that it is there for every object that ends at the
@@ -86,7 +86,7 @@ bool grants(const std::filesystem::path& path, int access) {
 // A descriptor that this process set aside for the file that `path` names, opened with the same
 // flags; -1 if none. Taking it up keeps the number set aside no larger than the most descriptors
 // open at once.
-int takeParked(const std::filesystem::path& path, int flags) {
+int takeUpSetAside(const std::filesystem::path& path, int flags) {
   std::map<FileIdentity, HeldFile>& files = heldFiles();
   struct stat status {};
   if (files.empty() || (flags & ~(O_ACCMODE | O_CREAT)) != 0 ||
@@ -95,14 +95,14 @@ int takeParked(const std::filesystem::path& path, int flags) {
   }
   const auto held = files.find(identityOf(status));
   if (held == files.end()) return -1;
-  std::vector<ParkedDescriptor>& parked = held->second.parked;
+  std::vector<SetAsideDescriptor>& setAside = held->second.setAside;
   const int access = flags & O_ACCMODE;
-  const auto match = std::ranges::find_if(parked, [&](const ParkedDescriptor& candidate) {
+  const auto match = std::ranges::find_if(setAside, [&](const SetAsideDescriptor& candidate) {
     return candidate.access == access && candidate.process == ::getpid();
   });
-  if (match == parked.end() || !grants(path, access)) return -1;
+  if (match == setAside.end() || !grants(path, access)) return -1;
   const int fd = match->fd;
-  parked.erase(match);
+  setAside.erase(match);
   return fd;
 }
 
@@ -110,7 +110,7 @@ int takeParked(const std::filesystem::path& path, int flags) {
 
 // Without O_NONBLOCK a pipe in a file's place would hang the open.
 Descriptor::Descriptor(const std::filesystem::path& path, int flags)
-    : fd_(takeParked(path, flags)), process_(::getpid()) {
+    : fd_(takeUpSetAside(path, flags)), process_(::getpid()) {
   if (fd_ < 0) fd_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
 }
 
@@ -141,7 +141,7 @@ void Descriptor::release() {
     ::close(fd);
     return;
   }
-  held->second.parked.push_back({fd, ::fcntl(fd, F_GETFL) & O_ACCMODE, process_});
+  held->second.setAside.push_back({fd, ::fcntl(fd, F_GETFL) & O_ACCMODE, process_});
 }
 
 Descriptor Descriptor::withBestAccess(const std::filesystem::path& path) {
@@ -198,7 +198,7 @@ SqliteConnectionMark::~SqliteConnectionMark() {
   std::map<FileIdentity, HeldFile>& files = heldFiles();
   const auto held = files.find(*file_);
   if (held == files.end() || --held->second.connections > 0) return;
-  for (const ParkedDescriptor& parked : held->second.parked) ::close(parked.fd);
+  for (const SetAsideDescriptor& descriptor : held->second.setAside) ::close(descriptor.fd);
   files.erase(held);
 }
 

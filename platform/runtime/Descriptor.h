@@ -1,4 +1,4 @@
-// An open file of the operating system, with the locks that the stand-in builds on it.
+// A descriptor of a file, with the locks that the platform builds on its open file.
 // For use inside the platform only, which runs on one thread: nothing here takes a mutex.
 #pragma once
 
@@ -17,17 +17,18 @@ using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;  // device and ino
 
 // Locks are advisory and lie on the open file (`F_OFD_SETLK`), so they hold between processes and
 // within one. A descriptor that this process opened lets go of them before its close, since a child
-// made with fork holds a copy of the open file and would keep them while it lives; so they end with
-// the descriptor. A process that ends with descriptors open leaves their locks to such a child
-// until it closes its copies or ends. Each lock has a number; they lie far beyond any data and
-// never meet the locks of SQLite.
+// made with fork shares the open file through its copy of the descriptor and would keep them while
+// it lives; so they end with the descriptor. A process that ends with descriptors open leaves their
+// locks to such a child until it closes its copies, and ends the change counters mapped from them
+// (see platform/records/ChangeCounter.h), or until it ends. Each lock has a number; they lie far
+// beyond any data and never meet the locks of SQLite.
 //
-// SQLite's locks belong to the process instead, and any close of a descriptor of the file drops
-// them. So while a SQLite connection of the process is on the file (see SqliteConnectionMark), a
-// descriptor that ends lets go of its own locks and stays open, set aside; a later descriptor of
-// the same file and access takes it up again, and the last connection's end closes what is left.
-// Taking one up never allows more than a fresh open would: the file must still grant the access
-// to the process as it is now.
+// SQLite's locks (`F_SETLK`) belong to the process instead, and any close of a descriptor of the
+// file drops them. So while a SQLite connection of the process is on the file (see
+// SqliteConnectionMark), a descriptor that ends lets go of its own locks and stays open, set aside;
+// a later descriptor of the same file and access takes it up again, and the last connection's end
+// closes what is left. Taking one up never allows more than a fresh open would: the file must still
+// grant the access to the process as it is now.
 //
 // A child made with fork inherits its parent's descriptors, which share their locks with the
 // parent's. It neither takes nor gives back a lock through one: there `tryLock` refuses, `unlock`

@@ -1,3 +1,4 @@
+// What the machine has of memory, as the runtime reports it.
 #pragma once
 
 #include <cstdint>

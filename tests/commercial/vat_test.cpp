@@ -217,7 +217,7 @@ TEST_F(Vat, WithoutAListTheArgumentsStay) {
   press("enter enter");
   failCall(1, 2);
   choose();
-  failCall(5, 2);
+  failCall(8, 2);
   choose();
   EXPECT_THAT(errorsShown(), ElementsAre(ShownError{102, 403053000, 10000, 284},
                                          ShownError{102, 403053000, 12000, 373}));

@@ -377,7 +377,7 @@ TEST_F(RollerShutters, AFileThatCannotBeOpenedIsReportedOrRaised) {
 TEST_F(RollerShutters, AFailedPageReadEscapesAndClosesOnlyTheListsOwnFile) {
   addItems(u"AK", 3);
   writeFile();
-  planFault({.among = Call::keyedFile, .nth = 5});
+  planFault({.among = Call::keyedFile, .nth = 7});
   expectEscaping(102, 68520040, [&] { executionTexts(u"AK"); });
   EXPECT_EQ(B_raiseSite().line, 351);
   EXPECT_EQ(B_erl(), 4002);
@@ -385,7 +385,7 @@ TEST_F(RollerShutters, AFailedPageReadEscapesAndClosesOnlyTheListsOwnFile) {
 
   B_String path = pathOf("ROLLADEN.DAT");
   P_btrvfar(btr::kOpen, block, {}, path, 0);
-  planFault({.among = Call::keyedFile, .nth = 5});
+  planFault({.among = Call::keyedFile, .nth = 8});
   expectEscaping(102, 68520040, [&] { recordsOf(u"AK"); });
   EXPECT_EQ(B_raiseSite().line, 1318);
   EXPECT_EQ(B_erl(), 1005);

@@ -129,7 +129,7 @@ TEST_F(ShortDesignations, WithoutAListTheResultsStay) {
   choose();
   planFault({.among = Call::keyedFile, .status = 88});
   choose();
-  planFault({.among = Call::keyedFile, .nth = 6});
+  planFault({.among = Call::keyedFile, .nth = 9});
   choose();
   EXPECT_THAT(errorsShown(), ElementsAre(ShownError{188, 403031000, 10000, 328},
                                          ShownError{102, 403031000, 11000, 383}));

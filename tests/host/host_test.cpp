@@ -45,6 +45,7 @@ TEST(Host, TellsWhatWentWrongByItsExitCode) {
       {{"open", "F_f1fs_holz", "--keys", "down"}, 1, "the keys ran out"},
       {{"open", "F_f1fs_holz", "--keys", ""}, 1, "the keys ran out"},
       {{"--help"}, 0, "Usage: " + hostProgram() + " [OPTIONS]"},
+      {{"open", "--help"}, 0, "enter esc up down left right home end pgup pgdn"},
       {{"open", "F_f1fs_holz", "--keys", "sideways"}, 2, "unknown key"},
       {{"open", "F_nothing", "--keys", "esc"}, 2, "no screen is called"},
       {{"open"}, 2, "z6hi-host: name is required"},
@@ -76,6 +77,31 @@ TEST(Host, RefusesAPictureItCannotWriteBeforeTheScreen) {
   EXPECT_EQ(contentOf(file), "not a folder");
 }
 
+// The picture is always a PNG, so a name that says otherwise is refused before the screen is
+// played.
+TEST(Host, RefusesAPictureNameThatIsNoPng) {
+  const TemporaryDirectory directory;
+  for (const std::string name : {"screen.jpg", "screen", "screen.png.txt"}) {
+    const std::filesystem::path picture = directory.path() / name;
+    const auto outcome = runHost({"open", "F_f1fs_holz", "--keys", "esc", "--png", picture});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.output, "z6hi-host: --png " + picture.string() +
+                                  ": the picture is saved as PNG, so its name must end in .png\n");
+    EXPECT_FALSE(std::filesystem::exists(picture)) << name;
+  }
+  const std::filesystem::path upperCase = directory.path() / "SCREEN.PNG";
+  EXPECT_EQ(runHost({"open", "F_f1fs_holz", "--keys", "esc", "--png", upperCase}).exitCode, 0);
+  EXPECT_THAT(contentOf(upperCase), testing::StartsWith("\x89PNG"));
+}
+
+// The sample files keep one time of change, so that a listing of them looks the same after every
+// build, and so does its picture in the gallery.
+TEST(Host, ListsTheSampleFilesWithTheTimeTheyWereGiven) {
+  const auto outcome = runHost({"open", "P_hidir01_diranzeige", "--keys", "esc"});
+  EXPECT_THAT(outcome.output,
+              HasSubstr("01 Holzfenster IV68 Kiefer                    14.03.24    9.30"));
+}
+
 // Before the host's own words, nothing: no library may speak up for a display that is not there.
 TEST(Host, WithoutADisplaySaysOnlyWhatToTryInstead) {
   const auto outcome = runHostAs("scripts/run", {});
@@ -92,6 +118,8 @@ TEST(Host, HintsNameTheCommandThatStartedIt) {
       std::string hint;
     } cases[] = {{{"open", "F_nothing"}, "; see " + command + " list\n"},
                  {{"list", "extra"}, "; see " + command + " --help\n"},
+                 {{"open", "F_f1fs_holz", "--keys", "pagedown"},
+                  "unknown key \"pagedown\"; see " + command + " open --help for the keys\n"},
                  {{"--help"}, "Usage: " + command + " [OPTIONS] [SUBCOMMAND]"},
                  {{}, "try:\n  " + command + " list\n  " + command + " open F_f1fs_holz --keys"}};
     for (const auto& c : cases) {

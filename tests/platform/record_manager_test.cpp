@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/runtime/random_files.h"
 #include "tests/support/AtSqliteOpen.h"
@@ -265,7 +266,7 @@ TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
   const int descriptorsBefore = openDescriptorCount();
   {
     Station reader(path());
-    readTogether(reader.block, true);
+    shareReads(reader.block, true);
     ASSERT_EQ(reader.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
     ASSERT_FALSE(neighbour.ask(kWrites));
     for (const auto& [name, openReadAndClose] : otherOpens) {
@@ -278,7 +279,7 @@ TEST_F(RecordManager, ClosingAnotherOpenOfTheFileTakesNoLockFromThisOne) {
       EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << name;
     }
     EXPECT_EQ(reader.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << "the other's lock stayed";
-    readTogether(reader.block, false);
+    shareReads(reader.block, false);
     EXPECT_TRUE(neighbour.ask(kWrites));
   }
   EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
@@ -296,7 +297,7 @@ TEST_F(RecordManager, NothingThatAForkedChildDoesTakesALockFromItsParent) {
   for (const auto& child : children) {
     Station reader(path());
     Station locker(path());
-    readTogether(reader.block, true);
+    shareReads(reader.block, true);
     reader.find(kGetFirst);
     ASSERT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
     EXPECT_TRUE(ChildProcess([&] {
@@ -307,13 +308,13 @@ TEST_F(RecordManager, NothingThatAForkedChildDoesTakesALockFromItsParent) {
     EXPECT_TRUE(neighbour.ask(kFindsRecord2Locked)) << child.name;
     EXPECT_FALSE(neighbour.ask(kWrites)) << child.name << ": the reader's read lock is gone";
     EXPECT_EQ(locker.find(kGetEqual + kNoWaitLock, B_mkiS(7)), 7) << child.name;
-    readTogether(reader.block, false);
+    shareReads(reader.block, false);
   }
 }
 
 TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
   Station reader(path());
-  readTogether(reader.block, true);
+  shareReads(reader.block, true);
   reader.find(kGetFirst);
   Station parents(path());
   ASSERT_EQ(parents.find(kGetEqual + kNoWaitLock, B_mkiS(2)), 2);
@@ -329,7 +330,7 @@ TEST_F(RecordManager, AChildAndItsParentLockingOneRecordRefuseEachOther) {
   });
   ASSERT_TRUE(child.standsStill());
   EXPECT_EQ(Station(path()).find(kGetEqual + kNoWaitLock, B_mkiS(7)), 1000 + kRecordLocked);
-  readTogether(reader.block, false);
+  shareReads(reader.block, false);
 }
 
 // A child made with fork holds a copy of each open file of its parent, and the locks lie on that.
@@ -384,12 +385,12 @@ TEST_F(RecordManager, AConnectionStaysWithTheFileThatItOpenedWhateverItsNameDoes
   Station reader(path());
   renaming.reset();
   ASSERT_FALSE(std::filesystem::exists(fileNamed("NEW")));
-  readTogether(reader.block, true);
+  shareReads(reader.block, true);
   ASSERT_EQ(reader.find(kGetFirst), -5);
   ASSERT_FALSE(neighbour.ask(kWrites));
   EXPECT_EQ(Station(pathOf("BACKUP")).find(kGetFirst), -5);
   EXPECT_FALSE(neighbour.ask(kWrites)) << "the reader's read lock is gone";
-  readTogether(reader.block, false);
+  shareReads(reader.block, false);
 }
 
 TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
@@ -407,7 +408,7 @@ TEST_F(RecordManager, AnOpenWhoseNameIsRenamedOverLocksTheFileThatItReads) {
 
 TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   Station reader(path());
-  readTogether(reader.block, true);
+  shareReads(reader.block, true);
   reader.find(kGetFirst);
   B_open(u"RANDOM", 1, pathOf("F"), 8);
   B_close(1);
@@ -430,17 +431,17 @@ TEST_F(RecordManager, ADescriptorSetAsideAllowsNoMoreThanAFreshOpen) {
   }();
   B_close(1);
   EXPECT_EQ(error, kPermissionDenied);
-  readTogether(reader.block, false);
+  shareReads(reader.block, false);
 }
 
-// Through the block that reads together, or through another open of the file in the process.
-TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAgain) {
+// Through the block whose reads are shared, or through another open of the file in the process.
+TEST_F(RecordManager, AWriteAmongSharedReadsGoesThroughAndTheReadsShareALockAgain) {
   Neighbour neighbour(neighbourOn("F"));
   Station file(path());
   Station other(path());
   for (Station* writer : {&file, &other}) {
     const char* name = writer == &file ? "the same open" : "another open";
-    readTogether(file.block, true);
+    shareReads(file.block, true);
     ASSERT_EQ(file.find(kGetFirst), -5);
     writer->record = entry(8, u"Zx");
     EXPECT_EQ(writer->run(kInsert), kOk) << name;
@@ -450,12 +451,12 @@ TEST_F(RecordManager, AWriteAmongReadsTogetherGoesThroughAndTheReadsShareALockAg
     EXPECT_EQ(writer->run(kDelete), kOk) << name;
     EXPECT_EQ(file.find(kGetEqual, B_mkiS(8)), 1000 + kKeyNotFound) << name;
     EXPECT_FALSE(neighbour.ask(kWrites)) << name;
-    readTogether(file.block, false);
+    shareReads(file.block, false);
     EXPECT_TRUE(neighbour.ask(kWrites)) << name;
   }
 }
 
-TEST_F(RecordManager, ReadsTogetherLockTheFileWhateverVfsTheProcessMakesTheDefault) {
+TEST_F(RecordManager, SharedReadsLockTheFileWhateverVfsTheProcessMakesTheDefault) {
   Neighbour neighbour(neighbourOn("F"));
   struct UnlockedDefault {
     UnlockedDefault() { sqlite3_vfs_register(sqlite3_vfs_find("unix-none"), 1); }
@@ -463,19 +464,19 @@ TEST_F(RecordManager, ReadsTogetherLockTheFileWhateverVfsTheProcessMakesTheDefau
   } unlocked;
   ASSERT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix-none");
   Station reader(path());
-  readTogether(reader.block, true);
+  shareReads(reader.block, true);
   ASSERT_EQ(reader.find(kGetFirst), -5);
   EXPECT_FALSE(neighbour.ask(kWrites));
-  readTogether(reader.block, false);
+  shareReads(reader.block, false);
 }
 
 // The writer doubles record 256, which then no longer fits the reader's buffer.
-TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
+TEST_F(RecordManager, SharedReadsLetAWriterThatWaitsInAfterAMoment) {
   std::array<int, 2> holding{-1, -1};
   ASSERT_EQ(::pipe2(holding.data(), O_CLOEXEC), 0);
   ChildProcess reader([&] {
     Station file(path());
-    readTogether(file.block, true);
+    shareReads(file.block, true);
     const char ready = 1;
     if (file.find(kGetEqual, B_mkiS(256)) != 256 || ::write(holding[1], &ready, 1) != 1) {
       return false;
@@ -495,6 +496,118 @@ TEST_F(RecordManager, ReadsTogetherLetAWriterThatWaitsInAfterAMoment) {
             SQLITE_OK);
   EXPECT_TRUE(reader.succeeded());
   for (const int end : holding) ::close(end);
+}
+
+// Writes record 6 anew through an open of its own, with `letter` for its key 1.
+bool rewritesRecord6(const B_String& path, int letter) {
+  Station writer(path);
+  writer.find(kGetEqual, B_mkiS(6));
+  writer.record = entry(6, B_Chr(letter) + u"x");
+  return writer.run(kUpdate) == kOk;
+}
+
+// The reader has read ahead past record 6 when it changes. Beside shared reads, the write of
+// another process waits until a read has ended the shared lock's moment.
+TEST_F(RecordManager, ARunOfGetNextAnswersAsTheFileStandsAfterAWriteOfAnotherOpenOrProcess) {
+  std::vector<B_String> records;
+  for (short i = 1; i <= 40; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  Neighbour neighbour([this](int letter) { return rewritesRecord6(path(), letter); });
+  const struct {
+    const char* name;
+    bool shared;
+    bool inAnotherProcess;
+  } cases[] = {{"another open", false, false},
+               {"another process", false, true},
+               {"another open, shared reads", true, false},
+               {"another process, shared reads", true, true}};
+  int letter = 'A';
+  for (const auto& c : cases) {
+    Station reader(path());
+    shareReads(reader.block, c.shared);
+    ASSERT_EQ(reader.find(kGetFirst), 1);
+    ASSERT_EQ(reader.find(kGetNext), 2);
+    ASSERT_EQ(reader.find(kGetNext), 3);
+    std::this_thread::sleep_for(kSharedReadsMoment + std::chrono::milliseconds(5));
+    ASSERT_EQ(reader.find(kGetNext), 4);
+    ++letter;
+    EXPECT_TRUE(c.inAnotherProcess ? neighbour.ask(letter) : rewritesRecord6(path(), letter))
+        << c.name;
+    EXPECT_EQ(reader.find(kGetNext), 5) << c.name;
+    EXPECT_EQ(reader.find(kGetNext), 6) << c.name;
+    EXPECT_EQ(reader.record, entry(6, B_Chr(letter) + u"x")) << c.name;
+    shareReads(reader.block, false);
+  }
+}
+
+// The child goes on with the run that its parent began, on the open that it inherited.
+TEST_F(RecordManager, AForkedChildAndItsParentGoingOnWithARunSeeWhatTheChildWrote) {
+  std::vector<B_String> records;
+  for (short i = 1; i <= 40; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  Station reader(path());
+  reader.find(kGetFirst);
+  reader.find(kGetNext);
+  ASSERT_EQ(reader.find(kGetNext), 3);
+  const auto goesOnToRecord6 = [&] {
+    return reader.find(kGetNext) == 4 && reader.find(kGetNext) == 5 && reader.find(kGetNext) == 6 &&
+           reader.record == entry(6, u"Bx");
+  };
+  EXPECT_TRUE(
+      ChildProcess([&] { return rewritesRecord6(path(), 'B') && goesOnToRecord6(); }).succeeded());
+  EXPECT_TRUE(goesOnToRecord6());
+}
+
+// A reader that pauses between the reads of a run, beside a writer that waits as another program
+// would, through SQLite's own busy timeout.
+TEST_F(RecordManager, AWriterWaitsOnlyAMomentBesideSharedReadsThatPause) {
+  std::vector<B_String> records;
+  for (short i = 1; i <= 300; ++i) records.push_back(entry(i, u"Ax"));
+  given(records);
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  constexpr milliseconds kPause(50);
+  constexpr std::chrono::seconds kReading(2);
+  ChildProcess reader([&] {
+    Station file(path());
+    shareReads(file.block, true);
+    bool found = file.find(kGetFirst) == 1;
+    for (const auto end = Clock::now() + kReading; Clock::now() < end;) {
+      std::this_thread::sleep_for(kPause);
+      found &= file.find(kGetNext) < 1000;
+    }
+    return found;
+  });
+  const auto writer = connect("SELECT 1");
+  sqlite3_busy_timeout(writer.get(), 5000);
+  Clock::duration longestWait{};
+  int failures = 0;
+  for (const auto end = Clock::now() + kReading - kPause; Clock::now() < end;) {
+    const auto start = Clock::now();
+    if (sqlite3_exec(writer.get(),
+                     "BEGIN IMMEDIATE; UPDATE record SET data = data WHERE position = 7; COMMIT",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+      ++failures;
+      sqlite3_exec(writer.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    longestWait = std::max(longestWait, Clock::now() - start);
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  EXPECT_EQ(failures, 0);
+  // The shared lock's moment, a pause and a read, and the longest sleep of SQLite's busy timeout
+  // between two tries, with slack for a busy machine.
+  const auto promised = kSharedReadsMoment + kPause + milliseconds(100);
+  EXPECT_LT(longestWait, promised + milliseconds(400));
+  EXPECT_TRUE(reader.succeeded());
+}
+
+TEST_F(RecordManager, ARunOnAFileThatAnotherProgramCutsShortGivesAStatus) {
+  Station reader(path());
+  ASSERT_EQ(reader.find(kGetFirst), -5);
+  ASSERT_EQ(reader.find(kGetNext), 2);
+  std::filesystem::resize_file(fileNamed("F"), 0);
+  EXPECT_GT(reader.find(kGetNext), 1000);
+  EXPECT_GT(reader.find(kGetNext), 1000);
 }
 
 }  // namespace
