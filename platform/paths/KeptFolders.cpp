@@ -114,6 +114,10 @@ std::optional<ResolvedPath> KeptFolders::answerFromKept(KeptFolder& kept, const 
 // A folder kept by notices whose notices were lost is proven by its stamps: unchanged since a
 // status that lay clearly after its last change, they show that nothing changed in it since, so
 // that nothing was lost.
+bool KeptFolders::isCurrent(const KeptFolder& kept, const FolderStatus& seen) {
+  return kept.isProven || (kept.status == seen && kept.status.isSettledAt(kept.statusTime));
+}
+
 KeptFolder* KeptFolders::proven(const std::string& folder) {
   if (!byPath_.contains(folder)) return nullptr;
   const std::int64_t statusTime = nanosecondsNow();
@@ -124,13 +128,9 @@ KeptFolder* KeptFolders::proven(const std::string& folder) {
   if (found == byPath_.end()) return nullptr;
   const Entry entry = found->second;
   const FolderStatus seen(status);
-  const bool isUnchanged = entry->status == seen;
   const bool isProven =
-      isFolder &&
-      (entry->watch >= 0
-           ? entry->status.isSameFolder(seen) &&
-                 (entry->isProven || (isUnchanged && entry->status.isSettledAt(entry->statusTime)))
-           : isUnchanged);
+      isFolder && (entry->watch >= 0 ? entry->status.isSameFolder(seen) && isCurrent(*entry, seen)
+                                     : entry->status == seen);
   if (!isProven) {
     drop(entry);
     return nullptr;
@@ -176,9 +176,19 @@ std::optional<ResolvedPath> KeptFolders::readAndKeep(DirectoryReader& opened,
   if (fresh.watch < 0 && !status.isSettledAt(statusTime)) {
     return readWithoutKeeping(opened, folder, name);
   }
+  if (const auto same = byWatch_.find(fresh.watch);
+      same != byWatch_.end() && !isCurrent(*same->second, status)) {
+    // The same folder under another path, whose names may lack what lost notices said: the
+    // reading takes its place, behind a watch of its own.
+    drop(same->second);
+    fresh.watch = notices_.watch(opened.fd());
+  }
   if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
     // Another path names the same folder, whose names are current.
     const Entry entry = same->second;
+    entry->status = status;
+    entry->statusTime = statusTime;
+    entry->isProven = true;
     if (entry->paths.size() == kMostPaths) {
       byPath_.erase(entry->paths.front());
       entry->paths.erase(entry->paths.begin());

@@ -150,6 +150,8 @@ class KeptFolders {
   // confirmed through `folder`.
   std::optional<ResolvedPath> answerFromKept(KeptFolder& kept, const std::string& folder,
                                              std::string_view name);
+  // Whether the kept names are current, by the notices or else by `seen`, a status of the folder.
+  static bool isCurrent(const KeptFolder& kept, const FolderStatus& seen);
   bool mayKeep(const std::string& folder);
   // `opened` is the folder that `folder` names, and `status` its status, taken at `statusTime`.
   std::optional<ResolvedPath> readAndKeep(DirectoryReader& opened, const std::string& folder,

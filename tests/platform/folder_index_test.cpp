@@ -620,31 +620,50 @@ TEST_F(FolderIndex, GivesUpTheWatchOfAFolderChangedFarMoreOftenThanItIsAsked) {
 // status, prove their names.
 TEST_F(FolderIndex, AfterLostNoticesReadsAgainOnlyTheFoldersThatChanged) {
   constexpr int kQuiet = 8;
-  std::vector<std::string> asked = {"l/Flood/k.dat"};
+  std::vector<std::string> asked = {"l/Flood/k.dat", "l/Later/k.dat"};
   for (int number = 0; number < kQuiet; ++number) {
     const std::string folder = "l/Q" + std::to_string(number) + "/";
     givenFile(folder + "K.DAT", "");
     for (const char* name : {"k.dat", "n.dat", "r.dat"}) asked.push_back(folder + name);
   }
-  givenFile("l/Flood/K.DAT", "");
+  for (const char* folder : {"l/Flood/", "l/Later/"}) givenFile(folder + std::string("K.DAT"), "");
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   for (const std::string& name : asked)
     ASSERT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
-  OtherProcess other({[this] {
+  // Enough notices to run over the queue, and then changes whose notices are lost.
+  const auto flood = [this](const std::string& folder) {
     for (int number = 0; number < 9'000; ++number) {
-      const std::string name = "l/Flood/T" + std::to_string(number) + ".TMP";
+      const std::string name = folder + "/T" + std::to_string(number) + ".TMP";
       givenFile(name, "");
       fs::remove(fileNamed(name));
     }
-    givenFile("l/Q0/N.DAT", "");
-    fs::remove(fileNamed("l/Q1/K.DAT"));
-    fs::rename(fileNamed("l/Q2/K.DAT"), fileNamed("l/Q2/R.DAT"));
-  }});
+  };
+  OtherProcess other({[&, this] {
+                        flood("l/Flood");
+                        givenFile("l/Q0/N.DAT", "");
+                        fs::remove(fileNamed("l/Q1/K.DAT"));
+                        fs::rename(fileNamed("l/Q2/K.DAT"), fileNamed("l/Q2/R.DAT"));
+                      },
+                      [&, this] {
+                        flood("l/Later");
+                        givenFile("l/Q4/N.DAT", "");
+                      }});
   ASSERT_TRUE(other.takeStep());
   watchesAsked = 0;
   for (const std::string& name : asked)
     EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
   EXPECT_EQ(watchesAsked, 3);
+  EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
+
+  // A kept folder asked for under another path is proven the same way.
+  ASSERT_TRUE(other.takeStep());
+  for (const char* name : {"Q4/n.dat", "Q5/k.dat"}) {
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf("l/Q7") + u"/../" + platform::fromUtf8(name))),
+              onDisk("l/" + std::string(name)))
+        << name;
+  }
+  for (const std::string& name : asked)
+    EXPECT_EQ(platform::toUtf8(B_dpath(pathOf(name))), onDisk(name)) << name;
   EXPECT_TRUE(other.succeeded());
   EXPECT_THAT(platform::keptFolderFaults(), IsEmpty());
 }
