@@ -50,17 +50,19 @@ bool KeptFolders::Paused::holds(std::string_view path, std::int64_t time) const 
       folders_, [&](const Folder& folder) { return folder.hash == hash && folder.until > time; });
 }
 
-void KeptFolders::DroppedLately::remember(std::string_view path) {
+void KeptFolders::DroppedLately::remember(std::string_view path, bool wasAskedAgain) {
   constexpr std::size_t kSlots = 65'536;
   if (tags_.empty()) tags_.resize(kSlots);
   const std::size_t hash = NameHash{}(path);
-  tags_[hash % tags_.size()] = static_cast<std::uint16_t>(hash >> 48) | 1;
+  tags_[hash % tags_.size()] = tagOf(hash) | static_cast<std::uint16_t>(wasAskedAgain ? 1 : 0);
 }
 
-bool KeptFolders::DroppedLately::holds(std::string_view path) const {
-  if (tags_.empty()) return false;
+std::optional<bool> KeptFolders::DroppedLately::find(std::string_view path) const {
+  if (tags_.empty()) return std::nullopt;
   const std::size_t hash = NameHash{}(path);
-  return tags_[hash % tags_.size()] == (static_cast<std::uint16_t>(hash >> 48) | 1);
+  const std::uint16_t slot = tags_[hash % tags_.size()];
+  if ((slot & ~1U) != tagOf(hash)) return std::nullopt;
+  return (slot & 1U) != 0;
 }
 
 // `getpid` would cost a system call at every lookup; the fork's own handler (`pthread_atfork`)
@@ -138,6 +140,7 @@ KeptFolder* KeptFolders::proven(const std::string& folder) {
   entry->status = seen;
   entry->statusTime = statusTime;
   entry->isProven = true;
+  entry->wasAskedAgain = true;
   entry->noticesSinceLookup = 0;
   recent_.splice(recent_.begin(), recent_, entry);
   return &*entry;
@@ -146,7 +149,10 @@ KeptFolder* KeptFolders::proven(const std::string& folder) {
 bool KeptFolders::mayKeep(const std::string& folder) {
   if (recent_.size() < kMostFolders && names_ < kMostNames) return true;
   // A folder that did not go lately means that the work has moved on.
-  if (!droppedLately_.holds(folder)) return ++admissionsAsked_ % kAdmission == 0;
+  const std::optional<bool> dropped = droppedLately_.find(folder);
+  if (!dropped) return ++admissionsAsked_ % kAdmission == 0;
+  // Work that comes back to a folder that it used takes the place of one that was not.
+  if (*dropped && !recent_.back().wasAskedAgain) return true;
   return ++readmissionsAsked_ % kReadmission == 0;
 }
 
@@ -170,12 +176,9 @@ std::optional<ResolvedPath> KeptFolders::readAndKeep(DirectoryReader& opened,
                    .watch = keeping == Keeping::byNotices ? notices_.watch(opened.fd()) : -1,
                    .isProven = true,
                    .noticesSinceLookup = 0,
+                   .wasAskedAgain = false,
                    .unconfirmedRemovals = {},
                    .names = {}};
-  // Stamps that do not lie clearly before the reading may not show a change made during it.
-  if (fresh.watch < 0 && !status.isSettledAt(statusTime)) {
-    return readWithoutKeeping(opened, folder, name);
-  }
   if (const auto same = byWatch_.find(fresh.watch);
       same != byWatch_.end() && !isCurrent(*same->second, status)) {
     // The same folder under another path, whose names may lack what lost notices said: the
@@ -183,12 +186,17 @@ std::optional<ResolvedPath> KeptFolders::readAndKeep(DirectoryReader& opened,
     drop(same->second);
     fresh.watch = notices_.watch(opened.fd());
   }
+  // Stamps that do not lie clearly before the reading may not show a change made during it.
+  if (fresh.watch < 0 && !status.isSettledAt(statusTime)) {
+    return readWithoutKeeping(opened, folder, name);
+  }
   if (const auto same = byWatch_.find(fresh.watch); same != byWatch_.end()) {
     // Another path names the same folder, whose names are current.
     const Entry entry = same->second;
     entry->status = status;
     entry->statusTime = statusTime;
     entry->isProven = true;
+    entry->wasAskedAgain = true;
     if (entry->paths.size() == kMostPaths) {
       byPath_.erase(entry->paths.front());
       entry->paths.erase(entry->paths.begin());
@@ -303,7 +311,7 @@ void KeptFolders::drop(Entry entry) {
 void KeptFolders::keepWithinBounds() {
   while (recent_.size() > 1 && (names_ > kMostNames || recent_.size() > kMostFolders)) {
     const Entry last = std::prev(recent_.end());
-    for (const std::string& path : last->paths) droppedLately_.remember(path);
+    for (const std::string& path : last->paths) droppedLately_.remember(path, last->wasAskedAgain);
     drop(last);
   }
 }

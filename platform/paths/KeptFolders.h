@@ -30,6 +30,7 @@ struct KeptFolder {
   // False once notices were lost, until a lookup proves the names by the stamps.
   bool isProven = true;
   std::uint32_t noticesSinceLookup = 0;
+  bool wasAskedAgain = false;  // since the lookup that read it
   // Names whose removal was noticed and that are still among the names, since another change may
   // have brought them back: an exchange of two names is noticed as two renames away and two back.
   std::vector<std::string> unconfirmedRemovals;
@@ -55,12 +56,14 @@ struct KeptFolder {
 //
 // Bounds. The names of up to `kMostFolders` folders are kept, `kMostNames` in all, and a kept name
 // costs some tens of bytes. Past the bounds the least recently used folder goes. Once they are
-// reached, a folder that is not kept is kept again at one lookup in `kReadmission` when it went
-// lately, and otherwise at one in `kAdmission`; at the other lookups it is read and compared name
-// by name without being kept or watched, at about what reading it costs. So a round over a few more
+// reached, a folder that is not kept is kept at one lookup in `kAdmission`; one that went lately at
+// one in `kReadmission`, unless it had been asked for again before it went and the folder that
+// would go for it has not: then at once. At the other lookups it is read and compared name by name
+// without being kept or watched, at about what reading it costs. So a round over a few more
 // folders than are kept keeps most of them, a round over many more (up to some 30,000) costs about
-// what reading each would, and work that moves on to other folders has them kept after a few
-// lookups. One folder is kept once however its path is written, under its last `kMostPaths` paths.
+// what reading each would, and work that moves on to other folders, or back to those it used, has
+// them kept within a round or two. One folder is kept once however its path is written, under its
+// last `kMostPaths` paths.
 //
 // Other folders. All notices come through one queue, which each lookup takes, so a folder that
 // others change far more often than this process asks about it would make every lookup pay for its
@@ -104,7 +107,7 @@ class KeptFolders {
   // Paths of one folder through links or "..", which its text alone cannot make one.
   static constexpr std::size_t kMostPaths = 4;
   static constexpr std::size_t kMostUnconfirmed = 64;
-  static constexpr std::uint32_t kReadmission = 16;
+  static constexpr std::uint32_t kReadmission = 32;
   static constexpr std::uint32_t kAdmission = 2;
   static constexpr std::uint32_t kMostUnaskedNotices = 256;
 
@@ -124,14 +127,21 @@ class KeptFolders {
     std::array<Folder, 16> folders_{};
   };
 
-  // Folders that went lately, by a hash of their path, in a table that forgets on collision. It
-  // takes its 128 KiB once a folder goes.
+  // Folders that went lately, by a hash of their path, in a table that forgets on collision, with
+  // whether each had been asked for again. It takes its 128 KiB once a folder goes.
   class DroppedLately {
    public:
-    void remember(std::string_view path);
-    bool holds(std::string_view path) const;
+    void remember(std::string_view path, bool wasAskedAgain);
+    // Whether the folder had been asked for again; nothing when it did not go lately.
+    std::optional<bool> find(std::string_view path) const;
 
    private:
+    // The hash's top bits, with the second bit set so that no tag is 0, and the first left for
+    // whether the folder had been asked for again.
+    static std::uint16_t tagOf(std::size_t hash) {
+      return static_cast<std::uint16_t>((hash >> 48 & 0xFFFC) | 2);
+    }
+
     std::vector<std::uint16_t> tags_;
   };
 
