@@ -51,7 +51,8 @@ ChangeNotices::Notice ChangeNotices::decode(std::size_t& at) const {
     return {Notice::gone, event->wd, {}};
   }
   if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0) return {Notice::added, event->wd, name};
-  return {Notice::removed, event->wd, name};
+  if ((event->mask & IN_DELETE) != 0) return {Notice::deleted, event->wd, name};
+  return {Notice::movedAway, event->wd, name};
 }
 
 }  // namespace platform

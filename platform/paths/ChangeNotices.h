@@ -24,14 +24,17 @@ class ChangeNotices {
  public:
   struct Notice {
     enum Kind {
-      added,     // a name was created or moved in
-      removed,   // a name was deleted or moved away; another may have brought it back since
-      gone,      // the folder itself was deleted, moved or unmounted, or its watch was ended
-      overflow,  // the queue ran over, and notices of any watch were lost since the last before it
+      added,      // a name was created or moved in
+      deleted,    // a name was deleted (`unlink`, `rmdir`); a later change that brings it back
+                  // comes as a later notice
+      movedAway,  // a name was renamed away, as in an exchange of two names, which is noticed as
+                  // two renames away and two back: the name may be there after its last notice
+      gone,       // the folder itself was deleted, moved or unmounted, or its watch was ended
+      overflow,   // the queue ran over, and notices of any watch were lost since the last before it
     };
     Kind kind;
     int watch;              // -1 for an overflow
-    std::string_view name;  // of the entry, for added and removed
+    std::string_view name;  // of the entry, for added, deleted and movedAway
   };
 
   // The watch of the open folder `folder`, or -1 where the system refuses one.

@@ -50,19 +50,26 @@ bool KeptFolders::Paused::holds(std::string_view path, std::int64_t time) const 
       folders_, [&](const Folder& folder) { return folder.hash == hash && folder.until > time; });
 }
 
-void KeptFolders::DroppedLately::remember(std::string_view path, bool wasAskedAgain) {
+// A slot holds the top 16 bits of the hash, whether the folder had been asked for again, and the
+// lookup at which it went, in units of 1,024, in the 15 bits below.
+void KeptFolders::DroppedLately::remember(std::string_view path, bool wasAskedAgain,
+                                          std::uint64_t lookups) {
   constexpr std::size_t kSlots = 65'536;
-  if (tags_.empty()) tags_.resize(kSlots);
+  if (slots_.empty()) slots_.resize(kSlots);
   const std::size_t hash = NameHash{}(path);
-  tags_[hash % tags_.size()] = tagOf(hash) | static_cast<std::uint16_t>(wasAskedAgain ? 1 : 0);
+  slots_[hash % slots_.size()] = tagOf(hash) | (wasAskedAgain ? kAskedAgain : 0) |
+                                 (static_cast<std::uint32_t>(lookups >> 10) & kTimes);
 }
 
-std::optional<bool> KeptFolders::DroppedLately::find(std::string_view path) const {
-  if (tags_.empty()) return std::nullopt;
+std::optional<bool> KeptFolders::DroppedLately::find(std::string_view path,
+                                                     std::uint64_t lookups) const {
+  constexpr std::uint32_t kLately = 64;  // 65,536 lookups
+  if (slots_.empty()) return std::nullopt;
   const std::size_t hash = NameHash{}(path);
-  const std::uint16_t slot = tags_[hash % tags_.size()];
-  if ((slot & ~1U) != tagOf(hash)) return std::nullopt;
-  return (slot & 1U) != 0;
+  const std::uint32_t slot = slots_[hash % slots_.size()];
+  const std::uint32_t age = (static_cast<std::uint32_t>(lookups >> 10) - slot) & kTimes;
+  if ((slot & ~(kAskedAgain | kTimes)) != tagOf(hash) || age >= kLately) return std::nullopt;
+  return (slot & kAskedAgain) != 0;
 }
 
 // `getpid` would cost a system call at every lookup; the fork's own handler (`pthread_atfork`)
@@ -83,6 +90,7 @@ KeptFolders& KeptFolders::ofThisProcess() {
 // A folder that is not kept, or no longer proven, is opened and read; a large one is first asked
 // for the exact name, which costs less than reading it.
 std::optional<ResolvedPath> KeptFolders::lookUp(const std::string& folder, std::string_view name) {
+  ++lookups_;
   if (KeptFolder* kept = proven(folder)) {
     if (std::optional<ResolvedPath> found = answerFromKept(*kept, folder, name)) return found;
     drop(byPath_.at(folder));
@@ -149,7 +157,7 @@ KeptFolder* KeptFolders::proven(const std::string& folder) {
 bool KeptFolders::mayKeep(const std::string& folder) {
   if (recent_.size() < kMostFolders && names_ < kMostNames) return true;
   // A folder that did not go lately means that the work has moved on.
-  const std::optional<bool> dropped = droppedLately_.find(folder);
+  const std::optional<bool> dropped = droppedLately_.find(folder, lookups_);
   if (!dropped) return ++admissionsAsked_ % kAdmission == 0;
   // Work that comes back to a folder that it used takes the place of one that was not.
   if (*dropped && !recent_.back().wasAskedAgain) return true;
@@ -263,9 +271,13 @@ void KeptFolders::apply(const ChangeNotices::Notice& notice) {
     return;
   }
   std::vector<std::string>& removals = kept.unconfirmedRemovals;
-  if (notice.kind == ChangeNotices::Notice::added) {
+  if (notice.kind != ChangeNotices::Notice::movedAway) {
     names_ -= kept.names.size();
-    kept.names.add(notice.name);
+    if (notice.kind == ChangeNotices::Notice::added) {
+      kept.names.add(notice.name);
+    } else {
+      kept.names.remove(notice.name);
+    }
     names_ += kept.names.size();
     std::erase(removals, notice.name);
     return;
@@ -311,7 +323,8 @@ void KeptFolders::drop(Entry entry) {
 void KeptFolders::keepWithinBounds() {
   while (recent_.size() > 1 && (names_ > kMostNames || recent_.size() > kMostFolders)) {
     const Entry last = std::prev(recent_.end());
-    for (const std::string& path : last->paths) droppedLately_.remember(path, last->wasAskedAgain);
+    for (const std::string& path : last->paths)
+      droppedLately_.remember(path, last->wasAskedAgain, lookups_);
     drop(last);
   }
 }

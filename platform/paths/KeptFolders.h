@@ -31,8 +31,9 @@ struct KeptFolder {
   bool isProven = true;
   std::uint32_t noticesSinceLookup = 0;
   bool wasAskedAgain = false;  // since the lookup that read it
-  // Names whose removal was noticed and that are still among the names, since another change may
-  // have brought them back: an exchange of two names is noticed as two renames away and two back.
+  // Names that were noticed renamed away and that are still among the names, since another change
+  // may have brought them back: an exchange of two names is noticed as two renames away and two
+  // back.
   std::vector<std::string> unconfirmedRemovals;
   FolderNames names;
 };
@@ -49,10 +50,11 @@ struct KeptFolder {
 // file system is kept is stated in platform/paths/file_systems.h; a folder kept by stamps is kept
 // only where they lay clearly before its reading (`FolderStatus::isSettledAt`).
 //
-// A removal that a notice reports is confirmed with the system (`fstatat`) before it changes an
-// answer: at the next lookup of a name of the same upper case, or once a folder has
-// `kMostUnconfirmed`. A removal that the system neither confirms nor denies, as to a user who may
-// read the folder but not search it, stays unconfirmed, and the folder is read again.
+// A deletion that a notice reports is applied at once, but a rename away is confirmed with the
+// system (`fstatat`) before it changes an answer: at the next lookup of a name of the same upper
+// case, or once a folder has `kMostUnconfirmed`. A removal that the system neither confirms nor
+// denies, as to a user who may read the folder but not search it, stays unconfirmed, and the folder
+// is read again.
 //
 // Bounds. The names of up to `kMostFolders` folders are kept, `kMostNames` in all, and a kept name
 // costs some tens of bytes. Past the bounds the least recently used folder goes. Once they are
@@ -127,22 +129,24 @@ class KeptFolders {
     std::array<Folder, 16> folders_{};
   };
 
-  // Folders that went lately, by a hash of their path, in a table that forgets on collision, with
-  // whether each had been asked for again. It takes its 128 KiB once a folder goes.
+  // Folders that went within the last 65,536 lookups, by a hash of their path, in a table that
+  // forgets on collision, with whether each had been asked for again. It takes its 256 KiB once a
+  // folder goes.
   class DroppedLately {
    public:
-    void remember(std::string_view path, bool wasAskedAgain);
+    // `lookups` counts the lookups so far.
+    void remember(std::string_view path, bool wasAskedAgain, std::uint64_t lookups);
     // Whether the folder had been asked for again; nothing when it did not go lately.
-    std::optional<bool> find(std::string_view path) const;
+    std::optional<bool> find(std::string_view path, std::uint64_t lookups) const;
 
    private:
-    // The hash's top bits, with the second bit set so that no tag is 0, and the first left for
-    // whether the folder had been asked for again.
-    static std::uint16_t tagOf(std::size_t hash) {
-      return static_cast<std::uint16_t>((hash >> 48 & 0xFFFC) | 2);
+    static constexpr std::uint32_t kAskedAgain = 1U << 15;
+    static constexpr std::uint32_t kTimes = kAskedAgain - 1;
+    static std::uint32_t tagOf(std::size_t hash) {
+      return static_cast<std::uint32_t>(hash >> 48) << 16;
     }
 
-    std::vector<std::uint16_t> tags_;
+    std::vector<std::uint32_t> slots_;
   };
 
   struct NameHash {
@@ -188,6 +192,7 @@ class KeptFolders {
   std::size_t names_ = 0;
   Paused paused_;
   DroppedLately droppedLately_;
+  std::uint64_t lookups_ = 0;
   std::uint32_t readmissionsAsked_ = 0;
   std::uint32_t admissionsAsked_ = 0;
 };
