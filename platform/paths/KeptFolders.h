@@ -62,10 +62,10 @@ struct KeptFolder {
 // one in `kReadmission`, unless it had been asked for again before it went and the folder that
 // would go for it has not: then at once. At the other lookups it is read and compared name by name
 // without being kept or watched, at about what reading it costs. So a round over a few more
-// folders than are kept keeps most of them, a round over many more (up to some 30,000) costs about
-// what reading each would, and work that moves on to other folders, or back to those it used, has
-// them kept within a round or two. One folder is kept once however its path is written, under its
-// last `kMostPaths` paths.
+// folders than are kept keeps most of them, a round over many more (the bench takes 10,000) costs
+// about what reading each would, and work that moves on to other folders, or back to those it
+// used, has them kept within a round or two. One folder is kept once however its path is written,
+// under its last `kMostPaths` paths.
 //
 // Other folders. All notices come through one queue, which each lookup takes, so a folder that
 // others change far more often than this process asks about it would make every lookup pay for its
